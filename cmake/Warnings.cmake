@@ -1,0 +1,11 @@
+add_library(mirel_warnings INTERFACE)
+target_compile_options(mirel_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
+  -Woverloaded-virtual -Wimplicit-fallthrough)
+if(MIREL_WERROR)
+  target_compile_options(mirel_warnings INTERFACE -Werror)
+endif()
+if(MIREL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,208 @@
+#pragma once
+// The display tree. A Container owns its children through shared pointers; a child
+// knows its parent weakly. Anyone else who keeps a display object holds a shared or
+// weak pointer to it. Every change that can alter the picture marks the stage dirty,
+// so a screen on which nothing moves is not drawn again.
+//
+// Kinds: Container (a plain group that may take a hit area), MovieClip (a container
+// with a timeline), Bitmap (shows shared BitmapData), Shape (filled rectangles) and
+// TextField (Text.h).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <vector>
+
+#include "runtime/Events.h"
+#include "runtime/Geometry.h"
+#include "runtime/Handle.h"
+
+namespace rt {
+
+class Container;
+class Stage;
+
+enum class DisplayKind { Container, Clip, Bitmap, Shape, Text };
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(DisplayKind kind) : kind_(kind) {}
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    [[nodiscard]] DisplayKind kind() const { return kind_; }
+    [[nodiscard]] bool isContainer() const { return kind_ == DisplayKind::Container || kind_ == DisplayKind::Clip; }
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // --- place in the tree
+    [[nodiscard]] Container* parent() const { return parent_; }
+    [[nodiscard]] std::shared_ptr<Container> parentShared() const;
+    [[nodiscard]] Stage* stage() const;  // the stage when attached to it, else null
+    [[nodiscard]] bool onStage() const { return stage() != nullptr; }
+    void removeFromParent();
+
+    // --- transform and look
+    [[nodiscard]] double x() const { return x_; }
+    [[nodiscard]] double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double px, double py);
+    [[nodiscard]] double scaleX() const { return scaleX_; }
+    [[nodiscard]] double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v) { setScaleX(v); setScaleY(v); }
+    [[nodiscard]] double rotation() const { return rotation_; }  // degrees, clockwise
+    void setRotation(double deg);
+    // Opacity: the alpha multiplier of the colour transform.
+    [[nodiscard]] double alpha() const { return color_.alphaMultiplier; }
+    void setAlpha(double v);
+    [[nodiscard]] bool visible() const { return visible_; }
+    void setVisible(bool v);
+    [[nodiscard]] const ColorTransform& colorTransform() const { return color_; }
+    void setColorTransform(const ColorTransform& ct);
+
+    // Size of the bounds in the parent's space; setting it changes the scale.
+    [[nodiscard]] double width() const;
+    [[nodiscard]] double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    [[nodiscard]] Matrix localMatrix() const;
+    [[nodiscard]] Matrix concatenatedMatrix() const;  // local -> stage
+    [[nodiscard]] Point localToGlobal(Point p) const;
+    [[nodiscard]] Point globalToLocal(Point p) const;
+    // Bounds of this object and its subtree in `space` (null: the stage; this: own space).
+    [[nodiscard]] Rect getBounds(const DisplayObject* space) const;
+    // Bounds of the content in its own coordinates (no transform applied).
+    [[nodiscard]] virtual Rect contentBounds() const { return {}; }
+
+    // A rectangular clip in this object's own coordinates: nothing of the subtree
+    // shows or takes input outside it.
+    void setClipRect(std::optional<Rect> r);
+    [[nodiscard]] const std::optional<Rect>& clipRect() const { return clip_; }
+
+    // --- input
+    [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Adds a pointer listener; it lives as long as the handle.
+    [[nodiscard]] Handle on(PointerEventType type, PointerListener fn);
+    // Called by the input dispatcher.
+    void dispatchPointer(PointerEvent& e);
+    [[nodiscard]] bool hasListeners(PointerEventType type) const;
+    // Does the local point fall on this object's own content (children not included)?
+    [[nodiscard]] virtual bool hitTestContent(Point local) const;
+
+    // Bumps the stage's change counter; used by every setter.
+    void markDirty() const;
+
+protected:
+    friend class Container;
+    Container* parent_ = nullptr;
+
+private:
+    DisplayKind kind_;
+    std::string name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    ColorTransform color_;
+    std::optional<Rect> clip_;
+    std::vector<std::pair<PointerEventType, std::shared_ptr<CallbackList<PointerEvent&>>>> listeners_;
+};
+
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+class Container : public DisplayObject {
+public:
+    Container() : DisplayObject(DisplayKind::Container) {}
+    ~Container() override;
+
+    [[nodiscard]] int numChildren() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] const std::vector<DisplayPtr>& children() const { return children_; }
+    [[nodiscard]] DisplayPtr childAt(int index) const;
+    [[nodiscard]] DisplayPtr childByName(std::string_view name) const;
+    // Typed lookup: null when absent or of another type.
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> child(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(childByName(name));
+    }
+    [[nodiscard]] int childIndex(const DisplayObject* c) const;  // -1 when not a child
+    [[nodiscard]] bool contains(const DisplayObject* d) const;   // self or a descendant
+
+    // Adds on top; a child of another container moves here, a child of this one moves to the top.
+    void addChild(DisplayPtr c);
+    void addChildAt(DisplayPtr c, int index);
+    void removeChild(const DisplayObject* c);
+    DisplayPtr removeChildAt(int index);
+    void removeAllChildren();
+    void setChildIndex(const DisplayObject* c, int index);
+
+    // Whether children can be the target of pointer events (false: this container is).
+    [[nodiscard]] bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    // An object whose area takes this container's input (it may be hidden).
+    void setHitArea(std::shared_ptr<DisplayObject> area);
+    [[nodiscard]] const std::shared_ptr<DisplayObject>& hitArea() const { return hitArea_; }
+
+    [[nodiscard]] Rect contentBounds() const override;
+    [[nodiscard]] bool hitTestContent(Point) const override { return false; }
+
+protected:
+    explicit Container(DisplayKind kind) : DisplayObject(kind) {}
+    virtual void onChildrenChanged() {}
+
+private:
+    std::vector<DisplayPtr> children_;
+    bool mouseChildren_ = true;
+    std::shared_ptr<DisplayObject> hitArea_;
+};
+
+using ContainerPtr = std::shared_ptr<Container>;
+
+// Pixels shared by any number of Bitmaps. The pixel store is opaque here; the
+// renderer and the loaders reach it through BitmapPixels (BitmapData.h).
+class BitmapData;
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(BitmapDataPtr data = nullptr) : DisplayObject(DisplayKind::Bitmap), data_(std::move(data)) {}
+    [[nodiscard]] const BitmapDataPtr& data() const { return data_; }
+    void setData(BitmapDataPtr d);
+    [[nodiscard]] bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool v) { smoothing_ = v; markDirty(); }
+    [[nodiscard]] Rect contentBounds() const override;
+    // Hit by its rectangle, transparent pixels included.
+    [[nodiscard]] bool hitTestContent(Point local) const override { return contentBounds().contains(local); }
+
+private:
+    BitmapDataPtr data_;
+    bool smoothing_ = true;
+};
+
+// Filled rectangles, optionally rounded.
+class Shape : public DisplayObject {
+public:
+    struct Fill {
+        Rect rect;
+        Color color;
+        double radius = 0;
+    };
+    Shape() : DisplayObject(DisplayKind::Shape) {}
+    void fillRect(Rect r, Color c, double radius = 0);
+    void clear();
+    [[nodiscard]] const std::vector<Fill>& fills() const { return fills_; }
+    [[nodiscard]] Rect contentBounds() const override;
+    [[nodiscard]] bool hitTestContent(Point local) const override;
+
+private:
+    std::vector<Fill> fills_;
+};
+
+}  // namespace rt

@@ -1,0 +1,42 @@
+#pragma once
+// The app package's named assets: pictures (pictures/<NAME>.png), clip symbols
+// (clips/*.yaml) and fonts (fonts/). A missing name is an answer, never an error.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/BitmapData.h"
+#include "runtime/ClipData.h"
+#include "runtime/MovieClip.h"
+
+namespace rt {
+
+class Library {
+public:
+    explicit Library(std::filesystem::path appDir);
+
+    // Reads every clip file; faults are returned as "file:line: message" texts.
+    std::vector<std::string> loadClips();
+
+    [[nodiscard]] const std::filesystem::path& appDir() const { return appDir_; }
+    [[nodiscard]] bool hasPicture(const std::string& name) const;
+    // A new decode of the named picture each call (callers cache what they share); null when absent.
+    [[nodiscard]] BitmapDataPtr loadPicture(const std::string& name) const;
+    // The library's own shared copy: decoded once, kept for the run.
+    [[nodiscard]] BitmapDataPtr picture(const std::string& name);
+
+    [[nodiscard]] std::shared_ptr<const ClipSymbol> symbol(const std::string& name) const;
+    // A new clip of the named symbol; null when there is none.
+    [[nodiscard]] ClipPtr createClip(const std::string& name);
+    void addSymbol(std::shared_ptr<ClipSymbol> s);  // for tests and code-made symbols
+
+private:
+    std::filesystem::path appDir_;
+    std::map<std::string, std::shared_ptr<const ClipSymbol>> symbols_;
+    std::map<std::string, BitmapDataPtr> shared_;
+};
+
+}  // namespace rt

@@ -1,0 +1,122 @@
+#pragma once
+// Text fields with a small HTML subset: <font color="#rrggbb" size="n" face="...">,
+// <b>, <br>, and "\n"; attribute quotes may be single or double and names any case.
+// Anything else is shown as text. Layout measures with the real fonts, so widths are
+// known also for fields that are not on the stage.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Display.h"
+
+namespace rt {
+
+struct TextFormat {
+    std::string font = "_ゴシック";  // a family name; "_ゴシック" is the bundled rounded gothic
+    double size = 24;
+    Color color = Color::rgb(0x000000);
+    bool bold = false;
+    enum class Align { Left, Center, Right } align = Align::Left;
+    double leading = 0;  // extra pixels between lines
+    friend bool operator==(const TextFormat&, const TextFormat&) = default;
+};
+
+// One laid-out run: a stretch of one format on one line.
+struct TextRun {
+    std::string utf8;
+    TextFormat format;
+    double x = 0;         // left edge, field coordinates
+    double baseline = 0;  // baseline, field coordinates
+    double width = 0;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    double top = 0, height = 0, ascent = 0, width = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    double width = 0;   // widest line
+    double height = 0;  // all lines
+};
+
+class TextField : public DisplayObject {
+public:
+    TextField();
+    ~TextField() override;
+
+    [[nodiscard]] std::string text() const;          // plain text; line breaks as "\r"
+    void setText(const std::string& plain);
+    [[nodiscard]] std::string htmlText() const;      // mark-up of the content, sizes as SIZE attributes
+    void setHtmlText(const std::string& html);
+    void appendText(const std::string& plain);
+
+    [[nodiscard]] const TextFormat& defaultFormat() const { return format_; }
+    void setDefaultFormat(const TextFormat& f);
+
+    [[nodiscard]] double fieldWidth() const { return width_; }
+    [[nodiscard]] double fieldHeight() const { return height_; }
+    void setFieldSize(double w, double h);
+    [[nodiscard]] bool multiline() const { return multiline_; }
+    void setMultiline(bool v);
+    [[nodiscard]] bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool v);
+
+    // Laid-out text size, as measured with the fonts.
+    [[nodiscard]] double textWidth() const;
+    [[nodiscard]] double textHeight() const;
+    [[nodiscard]] int numLines() const;
+    [[nodiscard]] const TextLayout& layout() const;
+    // Counted in 16-bit units, as the content's length.
+    [[nodiscard]] int length() const;
+
+    // Editable fields: a tap focuses; typed text, backspace and paste edit; maxChars 0 is unlimited.
+    [[nodiscard]] bool editable() const { return editable_; }
+    void setEditable(bool v);
+    [[nodiscard]] int maxChars() const { return maxChars_; }
+    void setMaxChars(int n) { maxChars_ = n; }
+    void setRestrict(std::string allowed) { restrict_ = std::move(allowed); }  // empty: anything
+    // Keyboard input delivered by the stage to the focused field.
+    void insertTyped(const std::string& utf8);
+    void backspace();
+    [[nodiscard]] std::uint64_t contentVersion() const { return version_; }
+
+    [[nodiscard]] Rect contentBounds() const override { return {0, 0, width_, height_}; }
+    [[nodiscard]] bool hitTestContent(Point local) const override { return contentBounds().contains(local); }
+
+    struct Span;  // one run of the content with its format
+
+private:
+    void changed();
+    std::vector<Span> spans_;
+    TextFormat format_;
+    double width_ = 100, height_ = 30;
+    bool multiline_ = false, wordWrap_ = false, editable_ = false;
+    int maxChars_ = 0;
+    std::string restrict_;
+    std::uint64_t version_ = 1;
+    mutable std::uint64_t layoutVersion_ = 0;
+    mutable std::unique_ptr<TextLayout> layout_;
+};
+
+using TextFieldPtr = std::shared_ptr<TextField>;
+
+// Fonts by family name, from the app package's fonts/ directory. Measuring and
+// rasterising live here, so that layout works with no window.
+class Fonts {
+public:
+    // Registers the family's font file; the first registered family is the default.
+    static void registerFamily(const std::string& family, const std::string& path);
+    static void clear();
+    // Width and line metrics of a run at a size (design pixels).
+    struct Metrics {
+        double width = 0, ascent = 0, descent = 0, lineHeight = 0;
+    };
+    static Metrics measure(const std::string& utf8, const TextFormat& f);
+    // True when every character of the text has a glyph in the family's font.
+    static bool hasGlyphs(const std::string& utf8, const std::string& family);
+};
+
+}  // namespace rt
