@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/BitmapData.h"
 #include "runtime/Display.h"
 
 namespace rt {
@@ -117,6 +118,9 @@ public:
     static Metrics measure(const std::string& utf8, const TextFormat& f);
     // True when every character of the text has a glyph in the family's font.
     static bool hasGlyphs(const std::string& utf8, const std::string& family);
+    // The run drawn at `pixelScale` device pixels per design pixel, in its colour with
+    // coverage as alpha; the renderer draws it at 1/pixelScale so text stays sharp.
+    static std::shared_ptr<BitmapData> rasterize(const TextRun& run, double pixelScale);
 };
 
 }  // namespace rt

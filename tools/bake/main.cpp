@@ -1,48 +1,38 @@
-// mirel-bake: turns the sources in content/ into the app package.
+// mirel-bake: turns the sources in content/ into the app package. Every registered
+// step runs in order; a bad source fails the bake with its file and line.
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <thread>
 
-namespace fs = std::filesystem;
-
-namespace {
-
-// The two typefaces come from the system's font packages, with their licences.
-struct FontSource {
-    const char* file;
-    const char* licence;
-};
-constexpr FontSource kFonts[] = {
-    {"/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", "/usr/share/doc/fonts-motoya-l-maruberi/copyright"},
-    {"/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf", "/usr/share/doc/fonts-klee/copyright"},
-};
-
-bool copyIfNewer(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (fs::exists(to, ec) && fs::last_write_time(to, ec) >= fs::last_write_time(from, ec)) return true;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) fmt::print(stderr, "{}: cannot copy: {}\n", from.string(), ec.message());
-    return !ec;
-}
-
-}  // namespace
+#include "Bake.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Bakes content/ into the app package"};
+    bake::Context ctx;
     std::string content, out;
     app.add_option("--content", content, "the content sources")->required();
     app.add_option("--out", out, "the app package directory")->required();
+    app.add_option("--jobs", ctx.jobs, "worker threads");
+    app.add_flag("--verbose", ctx.verbose, "list every output");
     CLI11_PARSE(app, argc, argv);
+    ctx.content = content;
+    ctx.out = out;
+    if (ctx.jobs < 1) ctx.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
-    std::error_code ec;
-    fs::create_directories(fs::path(out) / "fonts", ec);
-    bool ok = !ec;
-    for (const FontSource& f : kFonts) {
-        const fs::path file(f.file);
-        ok &= copyIfNewer(file, fs::path(out) / "fonts" / file.filename());
-        ok &= copyIfNewer(f.licence, fs::path(out) / "fonts" / (file.stem().string() + ".copyright"));
+    auto steps = bake::steps();
+    std::stable_sort(steps.begin(), steps.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    int failures = 0;
+    for (const bake::Step& s : steps) {
+        const bake::Result r = s.run(ctx);
+        for (const std::string& e : r.errors) fmt::print(stderr, "{}\n", e);
+        failures += static_cast<int>(r.errors.size());
+        if (r.built > 0 || ctx.verbose) fmt::print("bake {}: {} built, {} up to date\n", s.name, r.built, r.skipped);
     }
-    return ok ? 0 : 1;
+    if (failures > 0) {
+        fmt::print(stderr, "bake: {} fault(s)\n", failures);
+        return 1;
+    }
+    return 0;
 }
