@@ -98,6 +98,12 @@ public:
     // Does the local point fall on this object's own content (children not included)?
     [[nodiscard]] virtual bool hitTestContent(Point local) const;
 
+    // Keyboard input while this object has the stage's focus (editable text fields).
+    virtual void onTextInput(const std::string& /*utf8*/) {}
+    virtual void onBackspace() {}
+    virtual void onFocus(bool /*focused*/) {}
+    [[nodiscard]] virtual bool takesFocus() const { return false; }
+
     // Bumps the stage's change counter; used by every setter.
     void markDirty() const;
 

@@ -33,6 +33,10 @@ public:
         std::filesystem::path appDir;      // the app package
         std::filesystem::path storageDir;  // the player's data directory
         double frameRate = 30;
+        // Made by the caller, who knows the host: sound (none: a runtime without sound
+        // assets, every load answers null) and drawing (none: nothing is drawn).
+        std::unique_ptr<Audio> audio;
+        std::unique_ptr<Renderer> renderer;
     };
     Runtime(std::unique_ptr<Host> host, Options options);
     ~Runtime();
@@ -44,7 +48,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     [[nodiscard]] Library& library() { return *library_; }
     [[nodiscard]] Audio& audio() { return *audio_; }
-    [[nodiscard]] Renderer& renderer() { return *renderer_; }
+    [[nodiscard]] Renderer* renderer() { return renderer_.get(); }
     [[nodiscard]] const Options& options() const { return options_; }
 
     // --- time
@@ -84,7 +88,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Host> host_;
-    Options options_;
+    Options options_;  // audio and renderer moved out into the members below
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<Library> library_;
     std::unique_ptr<Audio> audio_;

@@ -10,8 +10,6 @@
 
 namespace rt {
 
-class TextField;
-
 class Stage : public Container {
 public:
     static constexpr int kWidth = 640;
@@ -51,8 +49,9 @@ public:
     void textInput(const std::string& utf8);
     void keyBackspace();
     void paste(const std::string& utf8);
-    [[nodiscard]] std::shared_ptr<TextField> focus() const { return focus_.lock(); }
-    void setFocus(const std::shared_ptr<TextField>& f);
+    // The object that takes keyboard input (an editable text field), set by a press on it.
+    [[nodiscard]] DisplayPtr focus() const { return focus_.lock(); }
+    void setFocus(const DisplayPtr& f);
 
     // The innermost object that takes input at a stage point (overlay first), or null.
     [[nodiscard]] DisplayPtr hitTest(Point p) const;
@@ -69,7 +68,7 @@ private:
     Point pointer_;
     bool pointerInside_ = false;
     std::vector<std::weak_ptr<DisplayObject>> hovered_;  // target and ancestors under the pointer
-    std::weak_ptr<TextField> focus_;
+    std::weak_ptr<DisplayObject> focus_;
     std::uint64_t changes_ = 1;
 };
 

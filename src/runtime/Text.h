@@ -80,8 +80,10 @@ public:
     void setMaxChars(int n) { maxChars_ = n; }
     void setRestrict(std::string allowed) { restrict_ = std::move(allowed); }  // empty: anything
     // Keyboard input delivered by the stage to the focused field.
-    void insertTyped(const std::string& utf8);
-    void backspace();
+    void onTextInput(const std::string& utf8) override;
+    void onBackspace() override;
+    void onFocus(bool focused) override;
+    [[nodiscard]] bool takesFocus() const override { return editable_; }
     [[nodiscard]] std::uint64_t contentVersion() const { return version_; }
 
     [[nodiscard]] Rect contentBounds() const override { return {0, 0, width_, height_}; }
