@@ -1,0 +1,29 @@
+#pragma once
+// The save store as every caller sees it (`so` of Main): the key-value `data`, flush,
+// and the flag that an imported save awaits a restart. The SQLite implementation is
+// MySqlLite; every operation here answers its default.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "system/StoreValue.h"
+
+class BaseSharedObject {
+public:
+    virtual ~BaseSharedObject() = default;
+
+    StoreData data;
+    bool torikomiSaikidou = false;
+
+    virtual bool flush() { return false; }
+    virtual void backupEXE() {}
+    virtual void _close() {}
+    virtual void _open() {}
+    using Row = std::map<std::string, StoreValue>;
+    virtual void selectAction(const std::string& /*sql*/, const std::vector<StoreValue>& /*param*/ = {}) {}
+    virtual void execute(const std::string& /*sql*/, const std::vector<StoreValue>& /*param*/ = {}) {}
+    virtual std::optional<Row> fetchRow() { return std::nullopt; }
+};
