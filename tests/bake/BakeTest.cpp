@@ -117,4 +117,26 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
     EXPECT_FALSE(fs::exists(out_ / "pictures/Broken.png"));
 }
 
+TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
+    write(content_ / "art/palette.yaml", kPalette);
+    write(content_ / "art/Plate.svg", kGood);
+    write(content_ / "clips/Plate.yaml",
+          "symbol: PlateClip\nframes: 1\nlayers:\n  - name: plate\n    keys:\n      - {frame: 1, picture: Plate}\n");
+    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 1\nlayers:\n  - name: a\n    keys:\n"
+                                        "      - {frame: 1, clip: PlateClip}\n"
+                                        "      - {frame: 1, picture: NoSuchPicture}\n"
+                                        "  - name: b\n    keys:\n"
+                                        "      - {frame: 1, clip: NoSuchClip}\n");
+    const int status = bake();
+    if (!fs::exists(out_ / "clips")) GTEST_SKIP() << "this runtime has no clip reader, so clips are not baked";
+    EXPECT_NE(status, 0);
+
+    const std::string clips = (content_ / "clips").string();
+    for (const std::string& fragment : {clips + "/Lost.yaml:7: picture NoSuchPicture is not among the pictures",
+                                        clips + "/Lost.yaml:10: clip NoSuchClip is not defined in any clip file"})
+        EXPECT_NE(errors_.find(fragment), std::string::npos) << fragment << "\nin:\n" << errors_;
+    EXPECT_EQ(read(out_ / "clips/Plate.yaml"), read(content_ / "clips/Plate.yaml"));
+    EXPECT_FALSE(fs::exists(out_ / "clips/Lost.yaml"));
+}
+
 }  // namespace
