@@ -1,60 +1,42 @@
-// The data-file parser and the zero-filled number text (the parts the data tables use).
 #include "common/MyUtil.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+
+#include "corvex/utility/Random.h"
+#include "corvex/utility/Str.h"
+#include "runtime/Display.h"
 
 namespace {
 
-// Tab, LF, FF, CR, space, the ideographic space and "|".
-std::size_t trimLength(const std::string& s, std::size_t i, bool forward) {
-    auto at = [&](std::size_t k) -> std::size_t {
-        const char c = s[k];
-        if (c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ' || c == '|') return 1;
-        static const std::string ideo = "\u3000";
-        if (forward && s.compare(k, 3, ideo) == 0) return 3;
-        if (!forward && k >= 2 && s.compare(k - 2, 3, ideo) == 0) return 3;
-        return 0;
-    };
-    return at(i);
-}
-
-std::string trim(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e) {
-        const std::size_t n = trimLength(s, b, true);
-        if (n == 0) break;
-        b += n;
+std::vector<std::string> split(const std::string& text, const std::string& sep) {
+    std::vector<std::string> parts;
+    if (sep.empty()) {
+        parts.push_back(text);
+        return parts;
     }
-    while (e > b) {
-        const std::size_t n = trimLength(s, e - 1, false);
-        if (n == 0) break;
-        e -= n;
-    }
-    return s.substr(b, e - b);
-}
-
-std::vector<std::string> split(const std::string& s, const std::string& sep) {
-    std::vector<std::string> out;
-    if (sep.empty()) return {s};
     std::size_t start = 0;
-    for (std::size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + sep.size())
-        out.push_back(s.substr(start, at - start));
-    out.push_back(s.substr(start));
-    return out;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + sep.size();
+    }
 }
 
 }  // namespace
 
 MyUtil::Rows MyUtil::textFieldToArrayArray(const std::string& text, const std::string& kugiri, int pos1, int pos2) {
     Rows rows(static_cast<std::size_t>(std::max(pos1, 0)));
-    const std::string whole = trim(text);
+    const std::string whole = Str::trim(text);
     if (whole.empty()) return rows;
-    for (const auto& line : split(whole, "\r")) {
-        if (line.empty()) break;
+    for (const std::string& line : split(whole, "\r")) {
+        if (line.empty()) break;  // a blank line ends the table
         std::vector<std::string> row(static_cast<std::size_t>(std::max(pos2, 0)));
-        for (auto& cell : split(trim(line), kugiri)) {
-            if (cell.empty()) break;
+        for (std::string& cell : split(Str::trim(line), kugiri)) {
+            if (cell.empty()) break;  // so does an empty cell its row
             row.push_back(std::move(cell));
         }
         rows.push_back(std::move(row));
@@ -68,14 +50,31 @@ std::string MyUtil::formatZero(double n, unsigned keta) {
         sign = "-";
         n = -n;
     }
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, n);
-    std::string s = ec == std::errc{} ? std::string(buf, ptr) : "0";
-    std::string intPart = s, frac;
-    if (auto dot = s.find('.'); dot != std::string::npos) {
-        intPart = s.substr(0, dot);
-        frac = s.substr(dot);
+    const std::string text = Str::numberText(n);
+    const std::size_t dot = text.find('.');
+    const std::string integer = text.substr(0, dot);
+    std::string filled = std::string(25, '0') + integer;
+    filled = filled.substr(filled.size() - std::min<std::size_t>(keta, filled.size()));
+    if (dot == std::string::npos) return sign + filled;
+    return sign + filled + text.substr(dot);
+}
+
+int MyUtil::xGetRandom(int nMin, int nMax) { return Random::range(nMin, nMax); }
+
+rt::ColorTransform MyUtil::meidoTransform(double lightness) {
+    rt::ColorTransform ct;
+    if (lightness < 0) {
+        ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 1 + lightness;
+    } else {
+        ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 1 - lightness;
+        ct.redOffset = ct.greenOffset = ct.blueOffset = 255 * lightness;
     }
-    const std::string padded = std::string(25, '0') + intPart;
-    return sign + padded.substr(padded.size() - std::min<std::size_t>(keta, padded.size())) + frac;
+    return ct;
+}
+
+void MyUtil::meidoChange(rt::DisplayObject& obj, double lightness) {
+    const double opacity = obj.alpha();
+    rt::ColorTransform ct = meidoTransform(lightness);
+    ct.alphaMultiplier = opacity;
+    obj.setColorTransform(ct);
 }
