@@ -139,6 +139,7 @@ TEST(OneSQL, TextsOfThePanel) {
 TEST(OneSQL, TheShippedMasterOpensReadOnlyOnAPhone) {
     StoreDir d;
     d.desktop = false;
+    fs::create_directories(d.dir.path / "app");
     fs::copy_file(fs::path(MIREL_TEST_APP_DIR) / "mirelDB_Master.db", d.dir.path / "app" / "mirelDB_Master.db");
     fs::permissions(d.dir.path / "app" / "mirelDB_Master.db", fs::perms::owner_read);
     auto so = d.open();
