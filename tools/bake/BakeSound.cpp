@@ -62,7 +62,7 @@ std::string lastLines(const std::string& text, int n = 3) {
     std::vector<std::string> lines;
     std::stringstream ss(text);
     for (std::string l; std::getline(ss, l);)
-        if (!l.empty()) lines.push_back(l);
+        if (!l.empty() && l.rfind("@line", 0) != 0) lines.push_back(l);
     std::string r;
     for (std::size_t i = lines.size() > static_cast<std::size_t>(n) ? lines.size() - n : 0; i < lines.size(); ++i)
         r += (r.empty() ? "" : " | ") + lines[i];
