@@ -168,5 +168,12 @@ TEST(Library, PicturesAndClipsFromThePackage) {
     EXPECT_EQ(spinner->symbolName(), "Spinner");
     EXPECT_EQ(spinner->currentFrame(), 2);
     EXPECT_EQ(spinner->scaleX(), 2);
+
+    // A teardown that disposed the shared copy does not leave later clips blank.
+    shared->dispose();
+    auto again = lib.createClip("Loading")->child<Bitmap>("cover");
+    ASSERT_TRUE(again && again->data());
+    EXPECT_FALSE(again->data()->disposed());
+    EXPECT_EQ(again->data()->width(), 4);
     fs::remove_all(dir);
 }
