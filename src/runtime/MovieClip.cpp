@@ -106,6 +106,7 @@ MovieClip::MovieClip(std::shared_ptr<const ClipSymbol> symbol, Library* library)
 MovieClip::~MovieClip() = default;
 
 int MovieClip::totalFrames() const {
+    // A code script on a later frame lengthens the timeline, so code alone can build one.
     int n = symbol_ ? std::max(1, symbol_->frames) : 1;
     if (!scripts_.empty()) n = std::max(n, scripts_.rbegin()->first);
     return n;
@@ -268,14 +269,16 @@ void MovieClip::placeTimelineChildren() {
                !keys[static_cast<std::size_t>(content)].empty)
             --content;
 
-        if (st.child && st.child->parent() != this) st.child.reset();  // code took it away
+        // A child that code took off stays off until the layer's next child.
+        const bool mine = st.child && st.child->parent() == this;
         if (content < 0 || keys[static_cast<std::size_t>(content)].empty) {
-            if (st.child) removeChild(st.child.get());
+            if (mine) removeChild(st.child.get());
             st = LayerState{};
             continue;
         }
-        if (content != st.contentKey || !st.child) {
-            if (st.child) removeChild(st.child.get());
+        if (content == st.contentKey && !mine) continue;
+        if (content != st.contentKey) {
+            if (mine) removeChild(st.child.get());
             st = LayerState{};
             st.child = makeChild(keys[static_cast<std::size_t>(content)]);
             st.contentKey = content;

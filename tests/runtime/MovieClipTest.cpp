@@ -246,6 +246,10 @@ TEST(MovieClipLayers, KeysPlaceReplaceAndEndChildrenInLayerOrder) {
     EXPECT_EQ(clip->childIndex(rect.get()), 0);  // back under the top layer
     EXPECT_EQ(clip->childAt(clip->numChildren() - 1), mine);
 
+    clip->removeChild(nested.get());  // taken off by code: it stays off
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->childByName("top"), nullptr);
+
     clip->gotoAndStop(1);  // the group again, a fresh one
     EXPECT_EQ(clip->childByName("bottom")->kind(), DisplayKind::Container);
     EXPECT_EQ(lib.createClip("Missing"), nullptr);

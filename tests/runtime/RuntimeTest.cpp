@@ -218,3 +218,35 @@ TEST_F(RuntimeTest, RandomIsSeededFromTheHostAndStaysInRange) {
     rtm->seed(99);
     EXPECT_EQ(rtm->random(), a);
 }
+
+#include "runtime/BitmapData.h"
+#include "runtime/host/HeadlessHost.h"
+
+TEST(RuntimeDrawing, AnUnchangedScreenIsNotDrawnAgain) {
+    auto host = std::make_unique<HeadlessHost>(HeadlessHost::Options{});
+    auto* headless = host.get();
+    Runtime::Options o;
+    o.renderer = std::make_unique<Renderer>(host->renderer());
+    Runtime rtm(std::move(host), std::move(o));
+    auto box = std::make_shared<Shape>();
+    box->fillRect({0, 0, 10, 10}, Color::rgb(0xff0000));
+    rtm.stage().addChild(box);
+
+    rtm.tick();  // the first picture
+    EXPECT_FALSE(rtm.draw());
+    headless->advanceClock(34);
+    rtm.tick();
+    EXPECT_FALSE(rtm.draw());  // a frame ran, nothing moved
+
+    box->setX(20);
+    EXPECT_TRUE(rtm.draw());
+    EXPECT_FALSE(rtm.draw());
+    EXPECT_TRUE(rtm.draw(true));
+
+    headless->inject({HostEvent::Kind::Expose, {}, {}});  // the window must be shown again
+    rtm.tick();
+    EXPECT_FALSE(rtm.draw());  // the tick drew it
+    auto shot = rtm.renderer()->readPixels();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->pixel(25, 5), Color::rgb(0xff0000));
+}
