@@ -177,3 +177,30 @@ TEST(Library, PicturesAndClipsFromThePackage) {
     EXPECT_EQ(again->data()->width(), 4);
     fs::remove_all(dir);
 }
+
+// The package's own clips read without a fault, and the loading cover keeps the frames
+// that the scene switcher counts on.
+TEST(Library, PackagedClipsLoadAndTheCoverKeepsItsFrames) {
+    Library lib(MIREL_TEST_APP_DIR);
+    const auto faults = lib.loadClips();
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    auto cover = lib.createClip("Loading");
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->totalFrames(), 18);
+    EXPECT_FALSE(cover->visible());
+    EXPECT_FALSE(cover->isPlaying());
+    EXPECT_EQ(cover->x(), -3000);
+    auto pages = cover->child<MovieClip>("_in");
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->totalFrames(), 2);
+    EXPECT_FALSE(pages->isPlaying());
+
+    auto parent = std::make_shared<Container>();
+    parent->addChild(cover);
+    cover->gotoAndPlay(2);
+    EXPECT_TRUE(cover->visible());
+    EXPECT_EQ(cover->x(), 320);
+    EXPECT_EQ(cover->y(), 560);
+    cover->gotoAndStop(18);
+    EXPECT_EQ(cover->parent(), nullptr);
+}
