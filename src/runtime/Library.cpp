@@ -31,9 +31,9 @@ std::vector<std::string> Library::loadClips() {
         }
         for (auto& s : parseClipFile(*text, file.filename().string(), errors)) {
             if (symbols_.count(s->name)) {
-                faults.push_back(ClipParseError{file.filename().string(), 0,
-                                                "symbol \"" + s->name + "\" is defined twice (also in " +
-                                                    symbols_[s->name]->source + ")"}
+                faults.push_back(ClipParseError{
+                    file.filename().string(), 0,
+                    "symbol \"" + s->name + "\" is defined twice (also in " + symbols_[s->name]->source + ")"}
                                      .text());
                 continue;
             }

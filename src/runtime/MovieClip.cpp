@@ -20,9 +20,7 @@ const std::string& emptyName() {
     return s;
 }
 
-bool hasContent(const KeyFrame& k) {
-    return k.picture || k.clip || k.text || k.rect || k.group;
-}
+bool hasContent(const KeyFrame& k) { return k.picture || k.clip || k.text || k.rect || k.group; }
 
 // The properties a layer's keys give its child at one frame.
 struct Props {
@@ -231,14 +229,30 @@ void MovieClip::runActions() {
         if (auto it = symbol_->actions.find(frame); it != symbol_->actions.end()) {
             for (const FrameAction& a : it->second) {
                 switch (a.kind) {
-                    case FrameAction::Kind::Stop: stop(); break;
-                    case FrameAction::Kind::Play: play(); break;
-                    case FrameAction::Kind::Hide: setVisible(false); break;
-                    case FrameAction::Kind::Show: setVisible(true); break;
-                    case FrameAction::Kind::MoveTo: setPosition(a.x, a.y); break;
-                    case FrameAction::Kind::RemoveSelf: removeFromParent(); break;
-                    case FrameAction::Kind::GotoAndPlay: gotoAndPlay(a.frame); break;
-                    case FrameAction::Kind::GotoAndStop: gotoAndStop(a.frame); break;
+                    case FrameAction::Kind::Stop:
+                        stop();
+                        break;
+                    case FrameAction::Kind::Play:
+                        play();
+                        break;
+                    case FrameAction::Kind::Hide:
+                        setVisible(false);
+                        break;
+                    case FrameAction::Kind::Show:
+                        setVisible(true);
+                        break;
+                    case FrameAction::Kind::MoveTo:
+                        setPosition(a.x, a.y);
+                        break;
+                    case FrameAction::Kind::RemoveSelf:
+                        removeFromParent();
+                        break;
+                    case FrameAction::Kind::GotoAndPlay:
+                        gotoAndPlay(a.frame);
+                        break;
+                    case FrameAction::Kind::GotoAndStop:
+                        gotoAndStop(a.frame);
+                        break;
                 }
                 if (entries_ != entry) break;  // a jump ends this frame's actions
             }

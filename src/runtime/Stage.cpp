@@ -58,13 +58,9 @@ Stage::Stage() : overlay_(std::make_shared<Container>()) {
     overlay_->parent_ = this;
 }
 
-Stage::~Stage() {
-    overlay_->parent_ = nullptr;
-}
+Stage::~Stage() { overlay_->parent_ = nullptr; }
 
-void Stage::setFrameRate(double fps) {
-    frameRate_ = std::max(0.0, fps);
-}
+void Stage::setFrameRate(double fps) { frameRate_ = std::max(0.0, fps); }
 
 // --- fit
 

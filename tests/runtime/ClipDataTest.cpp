@@ -102,7 +102,8 @@ TEST(ClipData, FaultsNameTheirFileAndLine) {
     const Case cases[] = {
         {"symbol: A\nframes: 2\nlayers:\n  - keys:\n      - {frame: 1, pictur: X}\n",
          "cover.yaml:5: unknown field \"pictur\" in a key"},
-        {"symbol: A\nlayers:\n  - keys:\n      - {frame: one, picture: X}\n", "cover.yaml:4: frame must be a whole number"},
+        {"symbol: A\nlayers:\n  - keys:\n      - {frame: one, picture: X}\n",
+         "cover.yaml:4: frame must be a whole number"},
         {"symbol: A\nlayers:\n  - keys:\n      - {frame: 1, picture: X, clip: Y}\n",
          "cover.yaml:4: a key may start only one child (picture, clip, text, rect or group)"},
         {"symbol: A\nlayers:\n  - keys:\n      - {frame: 1, picture: X}\n      - {frame: 1, x: 3}\n",
@@ -114,7 +115,8 @@ TEST(ClipData, FaultsNameTheirFileAndLine) {
         {"symbol: A\nlayers:\n  - keys:\n      - frame: 1\n        rect: {width: 5, height: 5, color: red}\n",
          "cover.yaml:5: color must be a colour \"#rrggbb\""},
         {"symbol: A\nframes: 3\nactions:\n  2: [stop, jump]\n", "cover.yaml:4: unknown action \"jump\""},
-        {"symbol: A\nframes: 3\nactions:\n  2: [{gotoAndPlay: 9}]\n", "cover.yaml:4: gotoAndPlay frame 9 is outside 1..3"},
+        {"symbol: A\nframes: 3\nactions:\n  2: [{gotoAndPlay: 9}]\n",
+         "cover.yaml:4: gotoAndPlay frame 9 is outside 1..3"},
         {"symbol: A\nframes: 3\nlabels: {end: 5}\n", "cover.yaml:2: frames is 3 but frame 5 is used"},
         {"symbol: A\nframes: 2\nactions:\n  1: [{moveTo: [1]}]\n", "cover.yaml:4: moveTo must be [x, y]"},
         {"symbol: A\nlayer: []\n", "cover.yaml:2: unknown field \"layer\" in a symbol"},
@@ -149,7 +151,7 @@ TEST(Library, PicturesAndClipsFromThePackage) {
     EXPECT_FALSE(lib.hasPicture("NOPE"));
     EXPECT_EQ(lib.picture("NOPE"), nullptr);
     auto shared = lib.picture("LOADING_BG");
-    EXPECT_EQ(lib.picture("LOADING_BG"), shared);     // one shared copy
+    EXPECT_EQ(lib.picture("LOADING_BG"), shared);      // one shared copy
     EXPECT_NE(lib.loadPicture("LOADING_BG"), shared);  // a fresh decode
 
     auto clip = lib.createClip("Loading");

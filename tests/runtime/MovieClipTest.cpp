@@ -181,7 +181,7 @@ TEST_F(MovieClipTest, ActionLoopsAreCutAndJumpsEndTheOldFramesActions) {
     s->name = "Loop";
     s->frames = 4;
     s->actions[2] = {{K::GotoAndPlay, 0, 0, 3}, {K::Hide}};  // the hide belongs to frame 2: skipped
-    s->actions[3] = {{K::GotoAndPlay, 0, 0, 2}};              // 2 -> 3 -> 2 ... forever
+    s->actions[3] = {{K::GotoAndPlay, 0, 0, 2}};             // 2 -> 3 -> 2 ... forever
     auto clip = std::make_shared<MovieClip>(s, nullptr);
     clip->gotoAndPlay(2);
     EXPECT_TRUE(clip->visible());

@@ -119,7 +119,10 @@ TEST_F(RuntimeTest, TimersRunByDueTimeThenBySettingOrderAndCancelOnDrop) {
 
     // A timer may set another; it waits for its own due time.
     order.clear();
-    hs.push_back(rtm->setTimeout(1, [&] { hs.push_back(rtm->setTimeout(1, [&] { order.push_back(2); })); order.push_back(1); }));
+    hs.push_back(rtm->setTimeout(1, [&] {
+        hs.push_back(rtm->setTimeout(1, [&] { order.push_back(2); }));
+        order.push_back(1);
+    }));
     host->now = 51;
     rtm->tick();
     EXPECT_EQ(order, (std::vector<int>{1}));
@@ -157,7 +160,11 @@ TEST_F(RuntimeTest, TimerSetInAPointerHandlerRunsAfterTheDispatch) {
 TEST_F(RuntimeTest, FrameCallbacksMayRemoveThemselvesAndOthersDuringDispatch) {
     std::vector<int> calls;
     Handle a, b, c;
-    a = rtm->onFrame([&] { calls.push_back(1); a.reset(); b.reset(); });
+    a = rtm->onFrame([&] {
+        calls.push_back(1);
+        a.reset();
+        b.reset();
+    });
     b = rtm->onFrame([&] { calls.push_back(2); });
     c = rtm->onFrame([&] {
         calls.push_back(3);
