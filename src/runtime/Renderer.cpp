@@ -238,8 +238,9 @@ void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, cons
             const float dx = std::round(corners[0].x) - corners[0].x, dy = std::round(corners[0].y) - corners[0].y;
             for (SDL_FPoint& p : corners) { p.x += dx; p.y += dy; }
         }
+        // An opaque picture drawn whole needs no blending, which is much cheaper in software.
         SDL_SetTextureScaleMode(t.texture, scaleMode);
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t.texture, slot->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         quad(t.texture, corners, {unit(base[0]), unit(base[1]), unit(base[2]), a});
         if (brighter) {
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_ADD);
@@ -309,6 +310,7 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
             const int ring = static_cast<int>(v.size()) - 1;
             for (int i = 0; i < ring; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % ring});
         }
+        SDL_SetRenderDrawBlendMode(sdl, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
 }
