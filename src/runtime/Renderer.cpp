@@ -149,7 +149,8 @@ void Renderer::Impl::drawStage(Stage& stage) {
     const Rect visible = stage.visibleArea();
     const Matrix fit{s, 0, 0, s, -visible.x * s, -visible.y * s};
     walk(stage, fit, ColorTransform{});
-    if (const auto& overlay = stage.overlay(); overlay && overlay->parent() != &stage) walk(*overlay, fit, {});
+    // The overlay belongs to the stage without being one of its children; it lies above all.
+    if (const auto& overlay = stage.overlay(); overlay && stage.childIndex(overlay.get()) < 0) walk(*overlay, fit, {});
     pruneText();
 }
 

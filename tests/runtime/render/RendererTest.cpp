@@ -128,6 +128,10 @@ TEST(Renderer, DrawsATreeWithItsTransformsColoursAndClips) {
     clear->addChild(box({300, 200, 40, 40}, kWhite));
     st.addChild(clear);
 
+    // The overlay lies above everything on the stage, whatever was added later.
+    st.overlay()->addChild(box({500, 300, 40, 40}, kBlue));
+    st.addChild(box({500, 300, 40, 40}, kRed));
+
     const auto shot = sc.shot();
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 640);
@@ -145,6 +149,7 @@ TEST(Renderer, DrawsATreeWithItsTransformsColoursAndClips) {
         {"alpha 0.5 x 0.5", 90, 220, Color::rgb(0x404040)},
         {"invisible", 220, 220, kBlack},
         {"alpha 0", 320, 220, kBlack},
+        {"overlay", 520, 320, kBlue},
     });
 }
 
