@@ -70,6 +70,7 @@ struct Renderer::Impl {
     std::weak_ptr<DisplayObject> lastStage;
     std::uint64_t draws = 0;
     std::optional<SDL_Rect> clip;  // current clip in device pixels; none: the whole drawable
+    SDL_Rect frame{};              // the drawable
     std::optional<bool> subtractWorks;
     SDL_BlendMode subtract = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
@@ -84,6 +85,8 @@ struct Renderer::Impl {
                      bool smooth, bool snap);
     void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& corners, SDL_Color color);
     bool canSubtract(SDL_Texture* probe);
+    template <std::size_t N>
+    bool outside(const std::array<SDL_FPoint, N>& corners) const;
     void applyClip();
     void pruneText();
 };
@@ -136,6 +139,7 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
 
 void Renderer::Impl::drawStage(Stage& stage) {
     ++draws;
+    frame = {0, 0, stage.drawableSize().width, stage.drawableSize().height};
     const Color bg = stage.backgroundColor();
     clip.reset();
     SDL_RenderSetClipRect(sdl, nullptr);
@@ -192,6 +196,21 @@ void Renderer::Impl::walk(const DisplayObject& o, const Matrix& parent, const Co
     }
 }
 
+// Whether a quad misses the clip (or the drawable) entirely: a town larger than the screen
+// sends only what shows.
+template <std::size_t N>
+bool Renderer::Impl::outside(const std::array<SDL_FPoint, N>& corners) const {
+    float l = corners[0].x, r = l, t = corners[0].y, b = t;
+    for (const SDL_FPoint& p : corners) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    const SDL_Rect& area = clip ? *clip : frame;
+    return r <= area.x || b <= area.y || l >= area.x + area.w || t >= area.y + area.h;
+}
+
 void Renderer::Impl::applyClip() { SDL_RenderSetClipRect(sdl, clip ? &*clip : nullptr); }
 
 void Renderer::Impl::quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& corners, SDL_Color color) {
@@ -234,6 +253,7 @@ void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, cons
         const double l = local.x + t.x * sx, r = local.x + (t.x + t.width) * sx;
         const double tp = local.y + t.y * sy, b = local.y + (t.y + t.height) * sy;
         std::array<SDL_FPoint, 4> corners{device(m, l, tp), device(m, r, tp), device(m, r, b), device(m, l, b)};
+        if (outside(corners)) continue;
         if (snap) {
             // Whole device pixels, so text drawn at its raster scale maps texel to pixel.
             const float dx = std::round(corners[0].x) - corners[0].x, dy = std::round(corners[0].y) - corners[0].y;
@@ -283,6 +303,9 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
         v.clear();
         idx.clear();
         const Rect& r = f.rect;
+        if (outside(std::array<SDL_FPoint, 4>{device(m, r.x, r.y), device(m, r.right(), r.y),
+                                              device(m, r.right(), r.bottom()), device(m, r.x, r.bottom())}))
+            continue;
         const double radius = std::min({f.radius, r.width / 2, r.height / 2});
         if (radius <= 0) {
             for (const Point p : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()},
