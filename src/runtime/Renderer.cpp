@@ -52,8 +52,8 @@ struct TextImage {
     std::vector<TextRunImage> runs;
 };
 
-// Text raster scales while a field's scale is changing: four steps an octave, so that a
-// field easing in re-rasterises a handful of times, not every frame.
+// Text raster scales while a field's scale is changing: four steps an octave, taken with
+// room to grow, so that a field easing in re-rasterises a few times, not every frame.
 double steppedScale(double s) { return std::exp2(std::ceil(std::log2(s) * 4.0) / 4.0); }
 
 constexpr double kMaxTextScale = 8.0;
@@ -353,10 +353,11 @@ void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTr
     double scale = img.scale;
     const bool steady = std::abs(wanted - img.lastWanted) < 1e-9;
     if (img.scale == 0 || (steady && std::abs(img.scale - wanted) > 1e-9)) scale = wanted;
-    else if (!steady && (img.scale < wanted - 1e-9 || img.scale > wanted * 2)) scale = steppedScale(wanted);
+    else if (!steady && (img.scale < wanted - 1e-9 || img.scale > wanted * 2))
+        scale = steppedScale(std::min(kMaxTextScale, wanted * 1.5));  // room to grow into
     img.lastWanted = wanted;
 
-    if (img.version != f.contentVersion() || scale != img.scale || img.runs.empty()) {
+    if (img.version != f.contentVersion() || scale != img.scale) {
         img.runs.clear();
         img.version = f.contentVersion();
         img.scale = scale;
