@@ -65,7 +65,11 @@ std::string Str::numberText(double val) {
     if (std::isnan(val)) return "NaN";
     if (std::isinf(val)) return val > 0 ? "Infinity" : "-Infinity";
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), val);
+    // Plain digits within the range where the decimal text is short, as the data files write them.
+    const double mag = std::abs(val);
+    const auto res = mag >= 1e-7 && mag < 1e21
+                         ? std::to_chars(buf.data(), buf.data() + buf.size(), val, std::chars_format::fixed)
+                         : std::to_chars(buf.data(), buf.data() + buf.size(), val);
     return std::string(buf.data(), res.ptr);
 }
 

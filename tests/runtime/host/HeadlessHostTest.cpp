@@ -61,7 +61,9 @@ TEST(HeadlessHost, InjectedEventsComeOutInOrderAndCutAWaitShort) {
 }
 
 TEST(HeadlessHost, ResizeChangesTheFrameAndTellsTheRuntime) {
-    HeadlessHost h({.drawable = {640, 1120}});
+    HeadlessHost::Options o;
+    o.drawable = {640, 1120};
+    HeadlessHost h(o);
     SDL_Renderer* r = h.renderer();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(targetSize(r), (PixelSize{640, 1120}));
@@ -77,7 +79,9 @@ TEST(HeadlessHost, ResizeChangesTheFrameAndTellsTheRuntime) {
 }
 
 TEST(HeadlessHost, WithoutDrawingThereIsNoRenderer) {
-    HeadlessHost h({.draw = false});
+    HeadlessHost::Options o;
+    o.draw = false;
+    HeadlessHost h(o);
     EXPECT_EQ(h.renderer(), nullptr);
     h.resize({100, 100});
     EXPECT_EQ(h.drawableSize(), (PixelSize{100, 100}));
