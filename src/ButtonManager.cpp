@@ -3,15 +3,11 @@
 #include <exception>
 
 #include "Main.h"
+#include "lib/SoundMaster.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Library.h"
 #include "runtime/Runtime.h"
 #include "system/MyClickManager.h"
-
-#if __has_include("lib/SoundMaster.h")
-#include "lib/SoundMaster.h"
-#define MIREL_HAS_SOUND_MASTER 1
-#endif
 
 namespace {
 
@@ -148,9 +144,7 @@ void ButtonManager::playSound(const std::string& name) {
         playSE_(name);
         return;
     }
-#ifdef MIREL_HAS_SOUND_MASTER
     if (Main* main = Main::getInstance(); main && main->soundMaster) main->soundMaster->playSE(name);
-#endif
 }
 
 void ButtonManager::changeSoundEfect(const rt::ContainerPtr& button, std::optional<std::string> name) {
