@@ -69,8 +69,10 @@ std::vector<std::size_t> wrapPoints(const std::vector<Char>& chars, double width
             if (k > start && committed + measureRange(chars, runStart, k + 1) > width) break;
         }
         std::size_t end = k;
-        if (k < n)
+        if (k < n) {
             while (end > start + 1 && mayNotStartLine(chars[end].c)) --end;
+            if (mayNotStartLine(chars[end].c)) end = k;  // a line of such marks breaks where it must
+        }
         ends.push_back(end);
         start = end;
     }
