@@ -2,6 +2,8 @@
 // drawing and the behaviour with no font at all.
 
 #include "TextTestSupport.h"
+#include "runtime/Runtime.h"
+#include "runtime/FakeHost.h"
 
 using namespace rt;
 using texttest::TextTest;
@@ -101,4 +103,14 @@ TEST_F(FontsTest, WithNoFontTextStillTakesRoom) {
     ASSERT_TRUE(Fonts::registerPackageFonts(MIREL_TEST_APP_DIR));
     EXPECT_EQ(f->textWidth(), Fonts::measure("あい", f->defaultFormat()).width);
     EXPECT_FALSE(Fonts::registerPackageFonts("/nonexistent"));
+}
+
+TEST_F(FontsTest, TheRuntimeRegistersThePackageFaces) {
+    Fonts::clear();
+    ASSERT_FALSE(Fonts::hasGlyphs("あ", "_ゴシック"));
+    Runtime::Options options;
+    options.appDir = MIREL_TEST_APP_DIR;
+    Runtime runtime(std::make_unique<test::FakeHost>(), std::move(options));
+    EXPECT_TRUE(Fonts::hasGlyphs("あ", "_ゴシック"));
+    EXPECT_TRUE(Fonts::hasGlyphs("あ", "Klee"));
 }

@@ -1,6 +1,7 @@
 // Editable fields as the save-transfer popup uses them: a key and an id, typed or pasted.
 
 #include "TextTestSupport.h"
+#include "runtime/Stage.h"
 
 using namespace rt;
 using texttest::TextTest;
@@ -110,4 +111,35 @@ TEST_F(TextEdit, OnlyEditableFieldsTakeInputAndTheCaretShowsWhileFocused) {
     empty->onFocus(true);
     ASSERT_EQ(empty->layout().lines.size(), 1u);
     EXPECT_EQ(empty->layout().lines[0].runs.at(0).utf8, "|");
+}
+
+// The save-transfer popup's two fields: a tap picks the field, typing and paste go to it.
+TEST_F(TextEdit, TheStageRoutesTypingAndPasteToTheTappedField) {
+    auto stage = std::make_shared<Stage>();
+    auto key = input(8, "0-9A-Z");
+    auto id = input(6, "0-9");
+    id->setY(100);
+    stage->addChild(key);
+    stage->addChild(id);
+
+    stage->pointerDown({10, 10});
+    stage->paste("ab12CD34EF56");
+    stage->pointerDown({10, 110});
+    stage->textInput("12");
+    stage->paste("3456789");
+    stage->keyBackspace();
+    EXPECT_EQ(key->text(), "12CD34EF");
+    EXPECT_EQ(id->text(), "12345");
+
+    // The caret follows the focus.
+    auto hasCaret = [](const TextField& f) {
+        const auto& lines = f.layout().lines;
+        return !lines.empty() && !lines.back().runs.empty() && lines.back().runs.back().utf8 == "|";
+    };
+    EXPECT_TRUE(hasCaret(*id));
+    EXPECT_FALSE(hasCaret(*key));
+    stage->pointerDown({600, 600});  // a tap elsewhere ends the editing
+    EXPECT_FALSE(hasCaret(*id));
+    stage->textInput("9");
+    EXPECT_EQ(id->text(), "12345");
 }
