@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -127,8 +128,9 @@ std::uint64_t text::fontsGeneration() { return state().generation; }
 void Fonts::registerFamily(const std::string& family, const std::string& path) {
     State& s = state();
     s.open.clear();
-    std::erase_if(s.files, [&](const FontFile& f) { return f.family == family; });
-    s.files.push_back({family, path, false});
+    auto same = std::find_if(s.files.begin(), s.files.end(), [&](const FontFile& f) { return f.family == family; });
+    if (same != s.files.end()) *same = {family, path, false};  // keeps its place, and so the default
+    else s.files.push_back({family, path, false});
     ++s.generation;
 }
 
