@@ -109,6 +109,7 @@ public:
 
 protected:
     friend class Container;
+    friend class Stage;  // the overlay's parent is the stage, though it is not among its children
     Container* parent_ = nullptr;
 
 private:

@@ -5,6 +5,7 @@
 // the new frame's children are placed and its actions run inside the call. Playing
 // clips on the stage advance one frame per stage frame, before frame callbacks run.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 namespace rt {
 
 struct ClipSymbol;
+struct KeyFrame;
 class Library;
 
 class MovieClip : public Container {
@@ -61,6 +63,7 @@ private:
     struct LayerState;
     void enterFrame(int frame, bool runActions);
     void placeTimelineChildren();
+    [[nodiscard]] DisplayPtr makeChild(const KeyFrame& key);
     void runActions();
 
     std::shared_ptr<const ClipSymbol> symbol_;
@@ -70,6 +73,7 @@ private:
     std::map<int, std::function<void()>> scripts_;
     std::vector<std::unique_ptr<LayerState>> layers_;
     int actionDepth_ = 0;
+    std::uint64_t entries_ = 0;  // frames entered so far; a jump inside actions changes it
 };
 
 using ClipPtr = std::shared_ptr<MovieClip>;

@@ -15,8 +15,10 @@
 #include <random>
 #include <string>
 
+#include "runtime/Audio.h"
 #include "runtime/Handle.h"
 #include "runtime/Host.h"
+#include "runtime/Renderer.h"
 
 namespace rt {
 
@@ -24,8 +26,6 @@ void postToLoop(std::function<void()> fn);
 
 class Stage;
 class Library;
-class Renderer;
-class Audio;
 
 class Runtime {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 // Text fields with a small HTML subset: <font color="#rrggbb" size="n" face="...">,
-// <b>, <br>, and "\n"; attribute quotes may be single or double and names any case.
-// Anything else is shown as text. Layout measures with the real fonts, so widths are
-// known also for fields that are not on the stage.
+// <b>, <br>, <p align="...">, "\n" and the entities &lt; &gt; &amp; &quot; &#NNN;;
+// attribute quotes may be single, double or absent and names any case. Unknown tags
+// are dropped; a "<" that opens no well-formed tag is shown as text. Layout measures
+// with the real fonts, so widths are known also for fields that are not on the stage.
 
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ public:
     void setHtmlText(const std::string& html);
     void appendText(const std::string& plain);
 
+    // The format of plain text and of text outside any tag. Changing it restyles the
+    // content wherever it still carries the old default's value of an attribute.
     [[nodiscard]] const TextFormat& defaultFormat() const { return format_; }
     void setDefaultFormat(const TextFormat& f);
 
@@ -73,7 +76,10 @@ public:
     // Counted in 16-bit units, as the content's length.
     [[nodiscard]] int length() const;
 
-    // Editable fields: a tap focuses; typed text, backspace and paste edit; maxChars 0 is unlimited.
+    // Editable fields: a tap focuses; typed text, backspace and paste edit at the end;
+    // maxChars 0 is unlimited. A single-line field takes no line breaks. The restrict
+    // string lists the allowed characters, with ranges as "a-z" and "^" before the
+    // characters that are then refused ("\\-" and "\\^" stand for themselves).
     [[nodiscard]] bool editable() const { return editable_; }
     void setEditable(bool v);
     [[nodiscard]] int maxChars() const { return maxChars_; }
@@ -93,14 +99,16 @@ public:
 
 private:
     void changed();
+    void buildLayout() const;
+    [[nodiscard]] bool allowed(char32_t c) const;
     std::vector<Span> spans_;
     TextFormat format_;
     double width_ = 100, height_ = 30;
-    bool multiline_ = false, wordWrap_ = false, editable_ = false;
+    bool multiline_ = false, wordWrap_ = false, editable_ = false, focused_ = false;
     int maxChars_ = 0;
     std::string restrict_;
     std::uint64_t version_ = 1;
-    mutable std::uint64_t layoutVersion_ = 0;
+    mutable std::uint64_t layoutVersion_ = 0, layoutFonts_ = 0;
     mutable std::unique_ptr<TextLayout> layout_;
 };
 
@@ -111,9 +119,14 @@ using TextFieldPtr = std::shared_ptr<TextField>;
 class Fonts {
 public:
     // Registers the family's font file; the first registered family is the default.
+    // Registering a family again replaces its file.
     static void registerFamily(const std::string& family, const std::string& path);
+    // The package's own faces from <appDir>/fonts: "Maruberi" (the default, also serving
+    // "_ゴシック") and "Klee". False when a file is missing.
+    static bool registerPackageFonts(const std::string& appDir);
     static void clear();
-    // Width and line metrics of a run at a size (design pixels).
+    // Width and line metrics of a run at a size (design pixels). A fractional size is
+    // measured at the nearest whole size and scaled.
     struct Metrics {
         double width = 0, ascent = 0, descent = 0, lineHeight = 0;
     };
@@ -122,6 +135,8 @@ public:
     static bool hasGlyphs(const std::string& utf8, const std::string& family);
     // The run drawn at `pixelScale` device pixels per design pixel, in its colour with
     // coverage as alpha; the renderer draws it at 1/pixelScale so text stays sharp.
+    // The picture's top edge lies measure(run).ascent above the run's baseline. Null
+    // for an empty run or when no font can be opened.
     static std::shared_ptr<BitmapData> rasterize(const TextRun& run, double pixelScale);
 };
 

@@ -1,0 +1,82 @@
+#include "runtime/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+
+BitmapData::BitmapData(int width, int height, Color fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)) {
+    rgba_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    for (std::size_t i = 0; i < rgba_.size(); i += 4) {
+        rgba_[i] = fill.r;
+        rgba_[i + 1] = fill.g;
+        rgba_[i + 2] = fill.b;
+        rgba_[i + 3] = fill.a;
+    }
+}
+
+BitmapData::BitmapData(int width, int height, std::vector<std::uint8_t> rgba)
+    : width_(std::max(0, width)), height_(std::max(0, height)), rgba_(std::move(rgba)) {
+    // A short buffer is padded with transparent pixels rather than read past its end.
+    rgba_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
+std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    const int w = rgba->w, h = rgba->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4,
+                    src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, static_cast<std::size_t>(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return std::make_shared<BitmapData>(w, h, std::move(pixels));
+}
+
+Color BitmapData::pixel(int x, int y) const {
+    if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    return {rgba_[i], rgba_[i + 1], rgba_[i + 2], rgba_[i + 3]};
+}
+
+void BitmapData::setPixel(int x, int y, Color c) {
+    if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    rgba_[i] = c.r;
+    rgba_[i + 1] = c.g;
+    rgba_[i + 2] = c.b;
+    rgba_[i + 3] = c.a;
+    ++version_;
+}
+
+bool BitmapData::savePng(const std::string& path) const {
+    if (disposed_ || width_ == 0 || height_ == 0) return false;
+    // SDL wants a mutable pointer but only reads the pixels here.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_, 32,
+                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void BitmapData::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    rgba_.clear();
+    rgba_.shrink_to_fit();
+    gpu.reset();
+    ++version_;
+}
+
+}  // namespace rt
