@@ -1,7 +1,8 @@
 add_library(mirel_warnings INTERFACE)
 target_compile_options(mirel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
-  -Woverloaded-virtual -Wimplicit-fallthrough)
+  -Woverloaded-virtual -Wimplicit-fallthrough
+  -Wno-missing-field-initializers)
 if(MIREL_WERROR)
   target_compile_options(mirel_warnings INTERFACE -Werror)
 endif()

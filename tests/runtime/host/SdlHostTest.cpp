@@ -191,7 +191,9 @@ TEST(SdlHost, KeyboardReachesTheGameOnlyWhileTextInputIsOn) {
     ASSERT_EQ(kinds(out), (std::vector<Kind>{Kind::TextInput, Kind::Backspace, Kind::Paste}));
     EXPECT_EQ(out[0].text, "か");
     // Some dummy displays keep no clipboard; where one exists, paste carries it.
-    if (h->clipboard() == "ABC123") EXPECT_EQ(out[2].text, "ABC123");
+    if (h->clipboard() == "ABC123") {
+        EXPECT_EQ(out[2].text, "ABC123");
+    }
 }
 
 TEST(SdlHost, WaitingSleepsUntilTheTimeOrAnEvent) {

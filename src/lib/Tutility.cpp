@@ -1,0 +1,32 @@
+#include "lib/Tutility.h"
+
+#include "runtime/MovieClip.h"
+
+namespace {
+
+template <typename Fn>
+void eachContainer(rt::Container& dc, const Fn& fn) {
+    fn(dc);
+    const auto children = dc.children();  // a clip's script may change the list
+    for (const auto& c : children)
+        if (c && c->isContainer()) eachContainer(static_cast<rt::Container&>(*c), fn);
+}
+
+}  // namespace
+
+void Tutility::toEnabled(rt::Container& mc, bool enabled) {
+    mc.setMouseEnabled(enabled);
+    mc.setMouseChildren(enabled);
+}
+
+void Tutility::_stopAllClips(rt::Container& dc) {
+    eachContainer(dc, [](rt::Container& c) {
+        if (auto* clip = dynamic_cast<rt::MovieClip*>(&c)) clip->stop();
+    });
+}
+
+void Tutility::_playAllClips(rt::Container& dc) {
+    eachContainer(dc, [](rt::Container& c) {
+        if (auto* clip = dynamic_cast<rt::MovieClip*>(&c)) clip->play();
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Display helpers: switching a clip and its contents on or off for taps, and stopping or
+// playing every timeline of a subtree.
+
+#include "runtime/Display.h"
+
+class Tutility {
+public:
+    // Sets both tap switches of `mc`: itself as a target and its contents.
+    static void toEnabled(rt::Container& mc, bool enabled);
+    // Stops `dc` (when it is a clip) and every clip below it, depth first.
+    static void _stopAllClips(rt::Container& dc);
+    static void _playAllClips(rt::Container& dc);
+
+    Tutility() = delete;
+};
+
+class Utility {
+public:
+    // The absolute difference of two values.
+    static double _abs2pt(double val1, double val2) { return val1 > val2 ? val1 - val2 : val2 - val1; }
+
+    Utility() = delete;
+};

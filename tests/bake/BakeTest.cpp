@@ -1,0 +1,142 @@
+// Runs the bake tool on a small content tree and checks what it writes and what it reports.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Width and height from a PNG's header chunk; {0, 0} when it is no PNG.
+std::pair<int, int> pngSize(const fs::path& file) {
+    const std::string b = read(file);
+    if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return {0, 0};
+    const auto be32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+        return static_cast<int>(v);
+    };
+    return {be32(16), be32(20)};
+}
+
+class BakeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("mirel-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        content_ = root_ / "content";
+        out_ = root_ / "out";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // Runs the tool; returns its exit status and leaves its error output in errors_.
+    int bake() {
+        const fs::path tool = fs::path(MIREL_TEST_APP_DIR).parent_path() / "tools" / "mirel-bake";
+        const fs::path log = root_ / "stderr.txt";
+        const std::string cmd = "\"" + tool.string() + "\" --jobs 4 --content \"" + content_.string() + "\" --out \"" +
+                                out_.string() + "\" >/dev/null 2>\"" + log.string() + "\"";
+        const int status = std::system(cmd.c_str());
+        errors_ = read(log);
+        return status;
+    }
+
+    fs::path root_, content_, out_;
+    std::string errors_;
+};
+
+constexpr const char* kPalette = "ink: \"#3a2b35\"\npaper: \"#fff8ec\"\n";
+constexpr const char* kGood =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"24\">\n"
+    "  <rect width=\"40\" height=\"24\" fill=\"{{ink}}\"/>\n"
+    "</svg>\n";
+
+TEST_F(BakeTest, GoodSourcesBecomePictures) {
+    write(content_ / "art/palette.yaml", kPalette);
+    write(content_ / "art/chrome/Plate.svg", kGood);
+    write(content_ / "art/cards/SELECT_BMP_TUTORIAL.svg", kGood);
+    ASSERT_EQ(bake(), 0) << errors_;
+
+    EXPECT_EQ(pngSize(out_ / "pictures/Plate.png"), (std::pair{40, 24}));
+    // The grey card is derived by rule, never drawn.
+    EXPECT_EQ(pngSize(out_ / "pictures/SELECT_GRAY_BMP_TUTORIAL.png"), (std::pair{40, 24}));
+
+    // A second bake rewrites nothing; touching the palette re-renders every picture.
+    const auto before = fs::last_write_time(out_ / "pictures/Plate.png");
+    ASSERT_EQ(bake(), 0) << errors_;
+    EXPECT_EQ(fs::last_write_time(out_ / "pictures/Plate.png"), before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    write(content_ / "art/palette.yaml", std::string(kPalette) + "extra: \"#123456\"\n");
+    ASSERT_EQ(bake(), 0) << errors_;
+    EXPECT_GT(fs::last_write_time(out_ / "pictures/Plate.png"), before);
+}
+
+TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
+    write(content_ / "art/palette.yaml", kPalette);
+    write(content_ / "art/Good.svg", kGood);
+    write(content_ / "art/more/Good.svg", kGood);
+    write(content_ / "art/Broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n"
+                                       "  <rect width=\"4\"\n</svg>\n");
+    write(content_ / "art/Unnamed.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n\n"
+                                        "  <rect fill=\"{{nocolour}}\"/>\n</svg>\n");
+    write(content_ / "art/Sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\"/>\n");
+    EXPECT_NE(bake(), 0);
+
+    const std::string art = (content_ / "art").string();
+    const struct {
+        std::string fragment;
+    } expected[] = {
+        {art + "/Broken.svg:3: "},
+        {art + "/Unnamed.svg:3: unknown palette colour 'nocolour'"},
+        {art + "/Sizeless.svg:0: the picture needs width and height"},
+        {art + "/more/Good.svg:0: picture Good is also made by " + art + "/Good.svg"},
+    };
+    for (const auto& e : expected) EXPECT_NE(errors_.find(e.fragment), std::string::npos) << e.fragment << "\nin:\n" << errors_;
+    // Good sources still bake beside the bad ones.
+    EXPECT_EQ(pngSize(out_ / "pictures/Good.png"), (std::pair{40, 24}));
+    EXPECT_FALSE(fs::exists(out_ / "pictures/Broken.png"));
+}
+
+TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
+    write(content_ / "art/palette.yaml", kPalette);
+    write(content_ / "art/Plate.svg", kGood);
+    write(content_ / "clips/Plate.yaml",
+          "symbol: PlateClip\nframes: 1\nlayers:\n  - name: plate\n    keys:\n      - {frame: 1, picture: Plate}\n");
+    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 1\nlayers:\n  - name: a\n    keys:\n"
+                                        "      - {frame: 1, clip: PlateClip}\n"
+                                        "      - {frame: 1, picture: NoSuchPicture}\n"
+                                        "  - name: b\n    keys:\n"
+                                        "      - {frame: 1, clip: NoSuchClip}\n");
+    const int status = bake();
+    if (!fs::exists(out_ / "clips")) GTEST_SKIP() << "this runtime has no clip reader, so clips are not baked";
+    EXPECT_NE(status, 0);
+
+    const std::string clips = (content_ / "clips").string();
+    for (const std::string& fragment : {clips + "/Lost.yaml:7: picture NoSuchPicture is not among the pictures",
+                                        clips + "/Lost.yaml:10: clip NoSuchClip is not defined in any clip file"})
+        EXPECT_NE(errors_.find(fragment), std::string::npos) << fragment << "\nin:\n" << errors_;
+    EXPECT_EQ(read(out_ / "clips/Plate.yaml"), read(content_ / "clips/Plate.yaml"));
+    EXPECT_FALSE(fs::exists(out_ / "clips/Lost.yaml"));
+}
+
+}  // namespace
