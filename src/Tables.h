@@ -153,6 +153,7 @@ public:
 
 private:
     struct Table {
+        explicit Table(const char* f) : file(f) {}
         const char* file;
         Grid grid;
         int loadFlg = 0;
