@@ -3,74 +3,29 @@
 #include <fmt/core.h>
 
 #include "AlbumScene.h"
+#include "ButtonManager.h"
 #include "GameScene.h"
 #include "OperateScene.h"
 #include "SelectScene.h"
+#include "Tables.h"
 #include "TitleScene.h"
 #include "corvex/core/Log.h"
+#include "lib/BitmapDataMaster.h"
+#include "lib/McInBmpDisposer.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "runtime/Library.h"
 #include "runtime/Runtime.h"
 #include "system/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
+#include "system/MyClickManager.h"
 #include "system/ManagerCalls.h"
 #include "system/MyDB.h"
+#include "system/MySqlLite.h"
 #include "system/MyTenjin.h"
 #include "system/SceneController.h"
-
-// The managers of the other subsystems join start-up as their classes join the build;
-// until then their fields stay empty and every caller tests for them.
-#if __has_include("system/MySqlLite.h")
-#include "system/MySqlLite.h"
-#define MIREL_HAS_STORE 1
-#endif
-#if __has_include("system/MyClickManager.h")
-#include "system/MyClickManager.h"
-#else
-class MyClickManager {};
-#endif
-#if __has_include("lib/Pro.h")
-#include "lib/Pro.h"
-#define MIREL_HAS_PRO 1
-#else
-class Pro {};
-#endif
-#if __has_include("lib/SoundMaster.h")
-#include "lib/SoundMaster.h"
-#define MIREL_HAS_SOUND 1
-#else
-class SoundMaster {};
-#endif
-#if __has_include("lib/BitmapDataMaster.h")
-#include "lib/BitmapDataMaster.h"
-#define MIREL_HAS_BITMAPS 1
-#else
-class BitmapDataMaster {};
-#endif
-#if __has_include("Tables.h")
-#include "Tables.h"
-#define MIREL_HAS_TABLES 1
-#else
-class Tables {};
-#endif
-#if __has_include("system/TextManager.h")
 #include "system/TextManager.h"
-#define MIREL_HAS_TEXT 1
-#else
-class TextManager {};
-#endif
-#if __has_include("ButtonManager.h")
-#include "ButtonManager.h"
-#define MIREL_HAS_BUTTONS 1
-#else
-class ButtonManager {};
-#endif
-#if __has_include("lib/McInBmpDisposer.h")
-#include "lib/McInBmpDisposer.h"
-#define MIREL_HAS_DISPOSER 1
-#else
-class McInBmpDisposer {};
-#endif
 
 namespace {
 Main* gInstance = nullptr;
@@ -104,10 +59,7 @@ std::shared_ptr<Main> Main::create(AppSettings s) {
 void Main::start() {
     if (gInstance != this) return;
 
-#ifdef MIREL_HAS_STORE
     so = MySqlLite::getLocal(appPrefix);
-#endif
-    if (!so) so = std::make_unique<BaseSharedObject>();  // in memory: nothing is saved
     mainShori->init();
 
     adManager = std::make_unique<AdManager>();
@@ -133,38 +85,21 @@ void Main::start() {
     sceneController->registScence(SceneClass::OperateScene, [] { return std::make_shared<OperateScene>(); });
     sceneController->registScence(SceneClass::AlbumScene, [] { return std::make_shared<AlbumScene>(); });
 
-#if __has_include("system/MyClickManager.h")
     myClickManager = std::make_unique<MyClickManager>(0);
-#endif
-#ifdef MIREL_HAS_PRO
-    pro = std::make_unique<Pro>(this);
-#endif
-#ifdef MIREL_HAS_SOUND
+    pro = std::make_unique<Pro>(*this);
     soundMaster = std::make_unique<SoundMaster>(this);
     soundMaster->muteSet();
     soundMaster->initMasterVolume();
-#endif
-#ifdef MIREL_HAS_BITMAPS
-    bitmapDataMaster = std::make_shared<BitmapDataMaster>(this);
-#endif
-#ifdef MIREL_HAS_TABLES
-    _tables = std::make_unique<Tables>();
-#endif
-#ifdef MIREL_HAS_TEXT
-    textManager = std::make_unique<TextManager>();
+    bitmapDataMaster = std::make_shared<BitmapDataMaster>(lib);
+    _tables = std::make_unique<Tables>(*this);
+    // Every data file is read here, before the first scene can parse one.
+    textManager = std::make_unique<TextManager>(lib.appDir() / "textfile");
     for (const char* file : {"stageData.txt", "scenarioData.txt", "hintData.txt", "mapData.txt", "warpData.txt",
                              "mobData.txt", "itemData.txt", "questData.txt", "colorData.txt"})
         textManager->addFile(file);
-#endif
-#ifdef MIREL_HAS_BUTTONS
     buttonManager = std::make_unique<ButtonManager>();
-#endif
-#ifdef MIREL_HAS_DISPOSER
     mcInBmpDisposer = std::make_unique<McInBmpDisposer>();
-#endif
-#ifdef MIREL_HAS_PRO
     pro->createPlayData();
-#endif
     myDB->_install(*so);
 
     sceneController->onetime_set_fps_ok_per(60);

@@ -1,9 +1,8 @@
 #pragma once
 // The framework's calls into the managers of the other subsystems (sound, taps, play
 // progress, the save-transfer popup), gathered in one file. Each call tests for its
-// manager first: the lifecycle's events can arrive before the managers exist, and a
-// switcher under test runs with none of them. A manager whose class is not yet part of
-// the build is simply absent here.
+// manager first: the lifecycle's events can arrive before the managers exist (they are
+// subscribed early in start-up), and a switcher under test runs with none of them.
 
 #include <string>
 
