@@ -10,6 +10,7 @@
 #include "runtime/Files.h"
 #include "runtime/host/SdlHost.h"
 #include "system/AppRunner.h"
+#include "system/TextLoader.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
     options.audio = rt::createAudio((options.appDir / "sound").string(), false);
 
     AppRunner runner(std::move(host), std::move(options));
-    runner.start();
+    try {
+        runner.start();
+    } catch (const DataFileError& e) {
+        fmt::print(stderr, "mirel: {}\n", e.what());
+        return 1;
+    }
     return runner.run();
 }
