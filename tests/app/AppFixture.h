@@ -38,7 +38,7 @@ inline void stepFrames(rt::Runtime& r, rt::HeadlessHost& host, int n) {
 }
 
 // The baked app package with a small set of data files of its own, so that start-up
-// does not depend on the episodes' content.
+// does not depend on the episodes' content: three episodes (save numbers 1 to 3).
 struct FixturePackage {
     testsupport::TempDir dir{"-package"};
     FixturePackage() {
@@ -50,6 +50,14 @@ struct FixturePackage {
         for (const char* f : {"stageData.txt", "scenarioData.txt", "hintData.txt", "mapData.txt", "warpData.txt",
                               "mobData.txt", "itemData.txt", "questData.txt", "colorData.txt"})
             std::ofstream(dir.path / "textfile" / f) << "no\n";
+        std::ofstream stages(dir.path / "textfile" / "stageData.txt");
+        stages << row("no") << row("1") << row("2") << row("3");
+    }
+    // One row of the episode table: 23 cells, none empty.
+    static std::string row(const std::string& first) {
+        std::string r = first;
+        for (int i = 1; i < 23; ++i) r += i == 1 ? "\tEP" + first : "\t+";
+        return r + "\n";
     }
 };
 
