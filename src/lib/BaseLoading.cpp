@@ -44,3 +44,8 @@ void BaseLoading::changeToPreInter() {
 void BaseLoading::changeToShowInterNow() {
     if (auto in = inner_.lock()) in->gotoAndStop(2);
 }
+
+int BaseLoading::page() const {
+    auto in = inner_.lock();
+    return in ? in->currentFrame() : 0;
+}

@@ -34,6 +34,8 @@ public:
     void changeToLoading();
     void changeToPreInter();
     void changeToShowInterNow();
+    // The inner page shown (1 or 2), 0 without an inner clip.
+    [[nodiscard]] int page() const;
 
 protected:
     virtual void _startFadeOut();
