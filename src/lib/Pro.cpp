@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Main.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "runtime/MovieClip.h"
@@ -22,9 +21,6 @@ const char* const kInit = "initDataFlgArr";
 const char* const kStock = "kaihoStageNoStock";
 
 }  // namespace
-
-Pro::Pro(Main& main)
-    : Pro(Links{[&main] { return main.so.get(); }, [&main] { return main._tables.get(); }, {}, {}, {}, {}}) {}
 
 Pro::Pro(Links links) : links_(std::move(links)) {}
 

@@ -145,21 +145,43 @@ void Runtime::tick() {
     host_->pollEvents(im.events);
     for (const HostEvent& e : std::vector<HostEvent>(std::move(im.events))) {
         switch (e.kind) {
-            case HostEvent::Kind::PointerDown: stage_->pointerDown(stage_->toStage(e.pos)); break;
-            case HostEvent::Kind::PointerUp: stage_->pointerUp(stage_->toStage(e.pos)); break;
-            case HostEvent::Kind::PointerMove: stage_->pointerMove(stage_->toStage(e.pos)); break;
-            case HostEvent::Kind::PointerLeave: stage_->pointerLeave(); break;
-            case HostEvent::Kind::TextInput: stage_->textInput(e.text); break;
-            case HostEvent::Kind::Backspace: stage_->keyBackspace(); break;
-            case HostEvent::Kind::Paste: stage_->paste(e.text); break;
-            case HostEvent::Kind::Activate: im.activate.dispatch(); break;
-            case HostEvent::Kind::Deactivate: im.deactivate.dispatch(); break;
+            case HostEvent::Kind::PointerDown:
+                stage_->pointerDown(stage_->toStage(e.pos));
+                break;
+            case HostEvent::Kind::PointerUp:
+                stage_->pointerUp(stage_->toStage(e.pos));
+                break;
+            case HostEvent::Kind::PointerMove:
+                stage_->pointerMove(stage_->toStage(e.pos));
+                break;
+            case HostEvent::Kind::PointerLeave:
+                stage_->pointerLeave();
+                break;
+            case HostEvent::Kind::TextInput:
+                stage_->textInput(e.text);
+                break;
+            case HostEvent::Kind::Backspace:
+                stage_->keyBackspace();
+                break;
+            case HostEvent::Kind::Paste:
+                stage_->paste(e.text);
+                break;
+            case HostEvent::Kind::Activate:
+                im.activate.dispatch();
+                break;
+            case HostEvent::Kind::Deactivate:
+                im.deactivate.dispatch();
+                break;
             case HostEvent::Kind::Exiting:
                 im.exiting.dispatch();
                 if (!host_->exitRequested()) host_->requestExit(0);
                 break;
-            case HostEvent::Kind::Resized: stage_->setDrawableSize(host_->drawableSize()); break;
-            case HostEvent::Kind::Expose: im.forceDraw = true; break;
+            case HostEvent::Kind::Resized:
+                stage_->setDrawableSize(host_->drawableSize());
+                break;
+            case HostEvent::Kind::Expose:
+                im.forceDraw = true;
+                break;
         }
         drainPosted();
     }

@@ -38,7 +38,10 @@ std::string numberText(double n) {
     if (std::isinf(n)) return n > 0 ? "Infinity" : "-Infinity";
     if (n == 0) return "0";  // also for -0
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, n);
+    // Whole numbers are written out in full ("1000000", not "1e+06").
+    const bool whole = std::trunc(n) == n && std::fabs(n) < 1e21;
+    auto [ptr, ec] = whole ? std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, n);
     if (ec != std::errc{}) return "0";
     return std::string(buf, ptr);
 }

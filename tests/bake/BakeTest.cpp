@@ -140,3 +140,46 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
 }
 
 }  // namespace
+
+// A tiny episode tree: the data files come out as the game reads them, and each fault of a
+// source is reported with its file and line.
+TEST_F(BakeTest, DataFilesAreAssembledFromEpisodeSources) {
+    write(content_ / "episodes/order.txt", "TUTORIAL\nSUMIRE\n");
+    const std::string episode =
+        "no: 39\ntitle: はじめて\ncast: [ミナ]\nstartDate: 20260315\ngoalDate: 19800315\nafterDate: 20260316\n"
+        "photoName: 写真\nquest: [店に入ろう]\ncolors: {ミナ: 2}\n";
+    write(content_ / "episodes/TUTORIAL/episode.yaml", episode);
+    write(content_ / "episodes/TUTORIAL/scenario.tsv", "scenario_1\t+\tミナ\tこんにちは。\nend\t\t\t\n");
+    write(content_ / "episodes/SUMIRE/episode.yaml", "no: 12\n" + episode.substr(episode.find('\n') + 1));
+    write(content_ / "episodes/SUMIRE/scenario.tsv",
+          "scenario_1\t+\tミナ\t一行目\n+\t+\tミナ\t二行目\nend\t+\t+\t+\n");
+    write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
+    write(content_ / "town/mapData.tsv", "1,000,000\t0,001,000\n");
+    write(content_ / "town/warpData.tsv", "no\ttag\tmapName\tdetailName\ttownNo\tcellX\tcellY\tplayerZ\theightStep\t"
+                                          "activeAreaNo\tcomment\n");
+    write(content_ / "town/mobData.tsv", "no\tpositionNo\tname\tbmpNo\teventNo\ttalkNo\n");
+    ASSERT_EQ(bake(), 0) << errors_;
+
+    const std::string stage = read(out_ / "textfile/stageData.txt");
+    EXPECT_NE(stage.find("\r\n39\tTUTORIAL\tはじめて\tミナ\tー\t"), std::string::npos) << stage;
+    EXPECT_NE(stage.find("\r\n12\tSUMIRE\t"), std::string::npos);
+    // Groups share rows by position; the shorter one is filled with "+".
+    EXPECT_EQ(read(out_ / "textfile/scenarioData.txt"),
+              "BASE\ttag\tchar\tspeech\tTUTORIAL\ttag\tchar\tspeech\tSUMIRE\ttag\tchar\tspeech\r\n"
+              "base_talk_1\t+\tnone\t……。\tscenario_1\t+\tミナ\tこんにちは。\tscenario_1\t+\tミナ\t一行目\r\n"
+              "end\t+\t+\t+\tend\t+\t+\t+\t+\t+\tミナ\t二行目\r\n"
+              "+\t+\t+\t+\t+\t+\t+\t+\tend\t+\t+\t+\r\n");
+    EXPECT_NE(read(out_ / "textfile/colorData.txt").find("TUTORIAL\tミナ\t2\t#2c71c9"), std::string::npos);
+
+    // Faults: a save number used twice, a block without "end", a short dialogue line, a bad date.
+    write(content_ / "episodes/SUMIRE/episode.yaml", "no: 39\n" + episode.substr(episode.find('\n') + 1));
+    write(content_ / "episodes/SUMIRE/scenario.tsv", "scenario_1\t+\tミナ\n talk_x\t+\tミナ\tやあ\n");
+    write(content_ / "episodes/TUTORIAL/episode.yaml",
+          "no: 39\ntitle: はじめて\nstartDate: 2026031\ngoalDate: 19800315\nafterDate: 20260316\n"
+          "photoName: 写真\nquest: [店に入ろう]\n");
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find("SUMIRE/episode.yaml:1: save number 39 is used twice"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:1: 3 cells"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:2: the last block has no \"end\""), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("TUTORIAL/episode.yaml:3: \"startDate\" must be yyyymmdd"), std::string::npos) << errors_;
+}

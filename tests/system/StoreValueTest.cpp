@@ -33,6 +33,7 @@ TEST(StoreValue, ConversionsAsTheReadersMakeThem) {
         {"minus zero", StoreValue(-0.0), 0, -0.0, "0", false},
         {"large integer", StoreValue(std::int64_t{1234567890123}), 1234567890123, 1234567890123.0, "1234567890123", true},
         {"infinity", StoreValue(inf), 0, inf, "Infinity", true},
+        {"million", StoreValue(1000000), 1000000, 1e6, "1000000", true},
         {"too large for int64", StoreValue(1e30), std::numeric_limits<std::int64_t>::max(), 1e30, "1e+30", true},
         {"empty text", StoreValue(""), 0, 0, "", false},
         {"number text", StoreValue("12"), 12, 12, "12", true},

@@ -65,7 +65,10 @@ std::string Str::numberText(double val) {
     if (std::isnan(val)) return "NaN";
     if (std::isinf(val)) return val > 0 ? "Infinity" : "-Infinity";
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), val);
+    // Whole numbers are written out in full, never with an exponent.
+    const bool whole = std::trunc(val) == val && std::fabs(val) < 1e21;
+    const auto res = whole ? std::to_chars(buf.data(), buf.data() + buf.size(), val, std::chars_format::fixed)
+                           : std::to_chars(buf.data(), buf.data() + buf.size(), val);
     return std::string(buf.data(), res.ptr);
 }
 

@@ -158,6 +158,7 @@ void SdlHost::Impl::translate(const SDL_Event& e, std::vector<HostEvent>& out) {
             }
             break;
         case SDL_WINDOWEVENT: windowEvent(e.window, out); break;
+        case SDL_RENDER_TARGETS_RESET: plain(K::Expose); break;  // what was drawn is gone: draw again
         default: break;
     }
 }
