@@ -86,6 +86,9 @@ void SdlHost::Impl::open() {
     if (SDL_GetRendererInfo(sdl, &info) == 0) logLine(std::string("window: drawing with ") + info.name);
 
     SDL_ShowWindow(window);
+    // Some window systems place a hidden window by the size it was created with; centre it
+    // again now that it is shown at its fitted size.
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_StopTextInput();  // SDL starts with it on; only an editable field wants it
 }
 
