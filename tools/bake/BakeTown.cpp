@@ -561,6 +561,7 @@ void TownBake::readWarps() {
                          "activeAreaNo", "comment"});
     const auto reach = reachable(4);
     std::set<std::string> tags;
+    std::vector<std::pair<int, int>> areas;  // area and line of each row
     int row = 0;
     for (const YAML::Node& w : (*y)["warps"]) {
         ++row;
@@ -583,8 +584,7 @@ void TownBake::readWarps() {
         for (int i = 1; i <= town::kAreaCount; ++i)
             if (areaName == town::kAreaNames[i]) area = i;
         if (area == 0) bad(fmt::format("warp {}: unknown area \"{}\"", tag, areaName));
-        if (row <= town::kAreaCount && area != row)
-            bad(fmt::format("warp row {} must be the warp of area {}", row, town::kAreaNames[row]));
+        areas.push_back({area, line});
         if (!inside(x, cy) || !standable(x, cy, 4)) {
             bad(fmt::format("warp {} arrives on a blocked cell at ({}, {})", tag, x, cy));
         } else {
@@ -605,8 +605,12 @@ void TownBake::readWarps() {
                              heightStep == 1 ? "-96" : "0", std::to_string(heightStep), std::to_string(area),
                              w["note"].as<std::string>("none")});
     }
-    if (row < town::kAreaCount)
-        error(warpFile_, 0, fmt::format("{} warps; the first {} are the areas' own", row, town::kAreaCount));
+    // A full table opens with the twelve areas' own warps, in area order.
+    if (areas.size() >= static_cast<std::size_t>(town::kAreaCount))
+        for (int n = 1; n <= town::kAreaCount; ++n)
+            if (areas[static_cast<std::size_t>(n - 1)].first != n)
+                error(warpFile_, areas[static_cast<std::size_t>(n - 1)].second,
+                      fmt::format("warp row {} must be the warp of area {}", n, town::kAreaNames[n]));
 }
 
 // mobs.yaml: up to fifty passers-by; each stands on a spot of town.yaml and is talked to
@@ -657,7 +661,8 @@ std::string TownBake::mapTable() const {
 // The town seen from above, for the town map and the hint map: ground by chip colour, then
 // the scenery's footprints, then the tagged gates. It covers the map less its outer margin.
 std::string TownBake::picture() const {
-    const int s = kPicturePixelsPerCell, m = kPictureMargin;
+    const int s = kPicturePixelsPerCell;
+    const int m = width_ > 4 * kPictureMargin && height_ > 4 * kPictureMargin ? kPictureMargin : 0;
     const int w = (width_ - 2 * m) * s, h = (height_ - 2 * m) * s;
     std::string svg = fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\">\n", w, h);
     svg += fmt::format("<g transform=\"translate({},{})\" shape-rendering=\"crispEdges\">\n", -m * s, -m * s);
