@@ -45,7 +45,7 @@ private:
     void readScenario(const std::string& head, const bake::fs::path& file);
     void readTownTable(const char* name, int columns, bool header, Table& out);
     void checkCells(const Table& t, const char* outName);
-    void write(const char* name, const Table& t);
+    void write(const char* name, const std::string& text);
     std::string scenarioSheet();
 
     const bake::Context& ctx_;
@@ -392,23 +392,9 @@ std::string DataBake::scenarioSheet() {
     return joinTable(sheet);
 }
 
-void DataBake::write(const char* name, const Table& t) {
+void DataBake::write(const char* name, const std::string& text) {
     const bake::fs::path out = ctx_.out / "textfile" / name;
-    const std::string text = joinTable(t.rows);
-    std::ifstream existing(out, std::ios::binary);
-    std::ostringstream old;
-    if (existing) old << existing.rdbuf();
-    if (existing && old.str() == text) {
-        ++result_.skipped;
-        return;
-    }
-    std::ofstream f(out, std::ios::binary | std::ios::trunc);
-    f << text;
-    if (!f) {
-        error(out, 0, "cannot write");
-        return;
-    }
-    ++result_.built;
+    bake::countWrite(result_, out, bake::writeIfChanged(out, text));
 }
 
 void DataBake::run() {
@@ -453,20 +439,8 @@ void DataBake::run() {
 
     std::error_code ec;
     bake::fs::create_directories(ctx_.out / "textfile", ec);
-    for (const auto& [name, table] : tables) write(name, *table);
-    Table sheet;
-    const std::string text = scenarioSheet();
-    const bake::fs::path out = ctx_.out / "textfile" / "scenarioData.txt";
-    std::ifstream existing(out, std::ios::binary);
-    std::ostringstream old;
-    if (existing) old << existing.rdbuf();
-    if (existing && old.str() == text) {
-        ++result_.skipped;
-    } else {
-        std::ofstream f(out, std::ios::binary | std::ios::trunc);
-        f << text;
-        ++result_.built;
-    }
+    for (const auto& [name, table] : tables) write(name, joinTable(table->rows));
+    write("scenarioData.txt", scenarioSheet());
 }
 
 bake::Result bakeData(const bake::Context& ctx) {

@@ -695,20 +695,7 @@ std::string TownBake::picture() const {
 }
 
 void TownBake::writeText(const fs::path& out, const std::string& text) {
-    std::ifstream existing(out, std::ios::binary);
-    std::ostringstream old;
-    if (existing) old << existing.rdbuf();
-    if (existing && old.str() == text) {
-        ++result_.skipped;
-        return;
-    }
-    std::ofstream f(out, std::ios::binary | std::ios::trunc);
-    f << text;
-    if (!f) {
-        error(out, 0, "cannot write");
-        return;
-    }
-    ++result_.built;
+    bake::countWrite(result_, out, bake::writeIfChanged(out, text));
 }
 
 void TownBake::run() {
