@@ -158,13 +158,13 @@ public:
     virtual void charEnterNazotoki(int t);
     virtual void changeCharSection2(int k, const std::string& letter, int height = 0);
     void changeCharNazotoki(int k, const std::string& letter);
-    virtual void setSelect(int button) {}
+    virtual void setSelect(int /*button*/) {}
     virtual void originAct() {}
     virtual void changemissionStep(int step);
     virtual void getItem(int n, bool fromTalk = false);
     virtual void useItem(int n, bool fromTalk = false);
     virtual void updateItem(int got, int given, bool fromTalk = false);
-    virtual void changeTutorialYajirushiVisible(bool visible) {}
+    virtual void changeTutorialYajirushiVisible(bool /*visible*/) {}
     const std::string& getConvertWord() const { return convertWord; }
     const std::string& getConvertItemNo() const { return convertItemNoStr; }
     int getItemGetFlg() const { return itemGetFlg; }
