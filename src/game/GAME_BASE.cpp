@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "Main.h"
 #include "Tables.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/McInBmpDisposer.h"
@@ -19,11 +18,6 @@
 #include "mc/game/MapChipMC.h"
 #include "mc/game/ObjectMC.h"
 #include "mc/game/PieceClips.h"
-
-FieldContext FieldContext::fromMain() {
-    Main* m = Main::getInstance();
-    return {m->_tables.get(), m->pro.get(), m->bitmapDataMaster.get(), m->mcInBmpDisposer.get()};
-}
 
 // --- the factory
 
@@ -289,6 +283,14 @@ void GAME_BASE::setCharAnim() {
     charAnimOrderFlg = ANIM_TALK_JUMP;
 }
 
+namespace {
+// Opacity steps of 0.05 and 0.1 do not add up to exactly 1 in binary; the step that
+// reaches an end within rounding has reached it.
+constexpr double kAlphaSlack = 1e-9;
+bool reachedOne(double a) { return a >= 1 - kAlphaSlack; }
+bool reachedZero(double a) { return a <= kAlphaSlack; }
+}  // namespace
+
 void GAME_BASE::runCharAnim() {
     auto fade = [](const rt::ClipPtr& c, double d) {
         if (c) c->setAlpha(c->alpha() + d);
@@ -309,7 +311,7 @@ void GAME_BASE::runCharAnim() {
         break;
     case ANIM_CHAR_SECTION2_EXIT:
         for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC}) fade(*c, -0.05);
-        if (!charExitMC || charExitMC->alpha() <= 0) {
+        if (!charExitMC || reachedZero(charExitMC->alpha())) {
             for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC})
                 if (*c) {
                     (*c)->setAlpha(1);
@@ -322,7 +324,7 @@ void GAME_BASE::runCharAnim() {
         break;
     case ANIM_CHAR_SECTION2_ENTER:
         for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC}) fade(*c, 0.05);
-        if (!charEnterMC || charEnterMC->alpha() >= 1) {
+        if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
             for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC})
                 if (*c) (*c)->setAlpha(1);
             charEnterSub1MC.reset();
@@ -334,7 +336,7 @@ void GAME_BASE::runCharAnim() {
         auto shadow = shadowOf(charExitMC);
         fade(charExitMC, -0.1);
         if (shadow) shadow->setAlpha(shadow->alpha() - 0.1);
-        if (!charExitMC || charExitMC->alpha() <= 0) {
+        if (!charExitMC || reachedZero(charExitMC->alpha())) {
             for (const rt::DisplayPtr& d : {rt::DisplayPtr(charExitMC), shadow})
                 if (d) {
                     d->setAlpha(1);
@@ -355,7 +357,7 @@ void GAME_BASE::runCharAnim() {
             fade(f, 0.1);
             if (auto s = shadowOf(f)) s->setAlpha(s->alpha() + 0.1);
         }
-        if (!charEnterMC || charEnterMC->alpha() >= 1) {
+        if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
             for (const auto& f : figs) {
                 if (f) f->setAlpha(1);
                 if (auto s = shadowOf(f)) s->setAlpha(1);
