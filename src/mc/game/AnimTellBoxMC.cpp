@@ -10,7 +10,7 @@ AnimTellBoxMC::AnimTellBoxMC(PieceContext c, int x, int y) : MapBase(std::move(c
     addChild(charMC_);
     for (int f : {1, 41}) addFrameScript(f, [this] { showOccupant(false); });
     for (int f : {2, 20, 21, 42, 47}) addFrameScript(f, [this] { showOccupant(true); });
-    gotoAndStop(1);
+    showOccupant(false);  // frame 1 was entered before its script existed
 }
 
 void AnimTellBoxMC::showOccupant(bool shown) { charMC_->setVisible(shown); }
@@ -31,7 +31,7 @@ void AnimTellBoxMC::changeObj(const std::string& _objTag, bool /*_isPlacement*/)
                 if (people_[i]) people_[i]->setVisible(i == t);
         });
     }
-    charMC_->gotoAndStop(1);
+    for (int i = 1; i <= 3; ++i) people_[i]->setVisible(i == charMC_->currentFrame());
 }
 
 void AnimTellBoxMC::changeTarget(int n) { charMC_->gotoAndStop(n); }

@@ -11,7 +11,7 @@ CharacterMC::CharacterMC(PieceContext c, int x, int y) : MapBase(std::move(c), x
         addChild(holders_[w]);
         addFrameScript(w, [this, w] { showFacing(w); });
     }
-    gotoAndStop(1);
+    showFacing(1);  // frame 1 was entered before its script existed
 }
 
 void CharacterMC::showFacing(int w) {

@@ -50,7 +50,6 @@ EventMC::EventMC(BitmapDataMaster* bitmaps, int x, int y)
     fukidashiMC_->setName("_fukidashiMC");
     addChild(fukidashiMC_);
     Tutility::toEnabled(*this, false);
-    gotoAndStop(1);
 }
 
 void EventMC::setFukidashi(const std::string& objectNoText, const std::string& kind) {
@@ -70,7 +69,10 @@ void EventMC::setFukidashi(const std::string& objectNoText, const std::string& k
     if (Tables::checkHeight96(cellX, cellY)) setY(y() - 96);
 }
 
-void EventMC::iniFukidashi() { gotoAndStop("FUKIDASHI_INI"); }
+void EventMC::iniFukidashi() {
+    gotoAndStop("FUKIDASHI_INI");
+    setVisible(false);  // also when it already stood there
+}
 void EventMC::openFukidashi() { gotoAndPlay("FUKIDASHI_OPEN"); }
 void EventMC::closeFukidashi() { gotoAndPlay("FUKIDASHI_CLOSE"); }
 void EventMC::stopFukidashi() { gotoAndStop("FUKIDASHI_STOP"); }

@@ -51,7 +51,8 @@ std::shared_ptr<const rt::ClipSymbol> balloon() {
         c->labels = {{"FUKIDASHI_INI", 1}, {"FUKIDASHI_OPEN", 2}, {"FUKIDASHI_STOP", 9}, {"FUKIDASHI_CLOSE", 10}};
         c->actions[1] = {act(Kind::Stop), act(Kind::Hide)};
         c->actions[2] = {act(Kind::Show)};
-        c->actions[9] = {act(Kind::Stop)};
+        c->actions[9] = {act(Kind::Stop), act(Kind::Show)};  // also reached by a jump
+        c->actions[10] = {act(Kind::Show)};
         c->actions[16] = {act(Kind::Stop), act(Kind::Hide)};
         return c;
     }();
