@@ -4,6 +4,8 @@
 
 #include "game/GAME_BASE.h"
 
+#include "game/Episodes.h"
+
 #include <algorithm>
 
 #include "Tables.h"
@@ -30,10 +32,21 @@ std::map<std::string, GAME_BASE::Creator>& registry() {
 
 void GAME_BASE::registerEpisode(const std::string& tag, Creator creator) { registry()[tag] = std::move(creator); }
 
-bool GAME_BASE::hasEpisode(const std::string& tag) { return registry().contains(tag); }
+namespace {
+void ensureShipped() {
+    static const bool done = (registerShippedEpisodes(), true);
+    (void)done;
+}
+}  // namespace
+
+bool GAME_BASE::hasEpisode(const std::string& tag) {
+    ensureShipped();
+    return registry().contains(tag);
+}
 
 std::shared_ptr<GAME_BASE> GAME_BASE::create(const std::string& tag, FieldContext ctx, HintCallback hint,
                                              PhotoHintCallback photoHint) {
+    ensureShipped();
     auto it = registry().find(tag);
     if (it == registry().end()) return nullptr;
     auto game = it->second(ctx);
@@ -74,6 +87,41 @@ GAME_BASE::GAME_BASE(FieldContext c, const EpisodeSpec& spec)
     addChild(bottomAreaMC);
     addChild(playerMC);
     addChild(topAreaMC);
+    dressPlayer();
+}
+
+// The player's figure: one picture per facing, the one its frame faces shown, bobbing
+// by a pixel or two on the walking frames; a character shadow beneath.
+void GAME_BASE::dressPlayer() {
+    auto shadow = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getShadowBmp(800) : nullptr);
+    shadow->setName("_shadowMC");
+    shadow->setPosition(16, -26);
+    playerMC->addChildAt(shadow, 0);
+    for (int w = 1; w <= 4; ++w) {
+        auto& b = playerPictures_[w];
+        b = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getCharBmp(PLAYER_BMP_NO, w) : nullptr);
+        b->setSmoothing(true);
+        const auto& d = b->data();
+        b->setPosition(d ? -d->width() / 2.0 : 0, d ? -d->height() : 0);
+        personMC->addChild(b);
+    }
+    // The clip's facings in its own order (right, left, up, down) as picture facings.
+    static constexpr std::array<int, 4> kPictureFacing{2, 4, 3, 1};
+    constexpr int n = piececlips::PLAYER_WALK_FRAMES;
+    auto show = [this](int w, int bob) {
+        for (int i = 1; i <= 4; ++i) {
+            auto& b = playerPictures_[i];
+            if (!b) continue;
+            b->setVisible(i == w);
+            const auto& d = b->data();
+            b->setY((d ? -d->height() : 0) - bob);
+        }
+    };
+    for (int f = 1; f <= 4; ++f) personMC->addFrameScript(f, [show, w = kPictureFacing[f - 1]] { show(w, 0); });
+    for (int dir = 0; dir < 4; ++dir)
+        for (int i = 0; i < n; ++i)
+            personMC->addFrameScript(5 + dir * n + i, [show, w = kPictureFacing[dir], i] { show(w, i % 2 ? 2 : 0); });
+    show(kPictureFacing[0], 0);
 }
 
 GAME_BASE::~GAME_BASE() = default;

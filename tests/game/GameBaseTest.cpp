@@ -170,10 +170,13 @@ TEST(GameBase, StairsRaiseTheFigureStepByStepAndWarpsPlaceItHigh) {
     EXPECT_EQ(rises, std::vector<int>(12, 8));
     EXPECT_EQ(f.game->getPlayerFigureY(), ground - 96);
     EXPECT_FALSE(f.game->checkChangeDashTimming());  // a step direction is still set
+    auto person = f.game->getPlayerMC()->child<rt::MovieClip>("_personMC");
     f.game->setIni(40, 30, 2);
     EXPECT_EQ(f.game->getPlayerFigureY(), ground - 96);
-    f.game->setIni(84 % 70, 20);
+    EXPECT_EQ(person->currentFrameLabel(), "STOP_DOWN");
+    f.game->setIni(14, 20);
     EXPECT_EQ(f.game->getPlayerFigureY(), ground);
+    EXPECT_EQ(person->currentFrameLabel(), "STOP_LEFT");
 }
 
 TEST(GameBase, WindowShowsAndHidesOneEdgePerStep) {
