@@ -4,7 +4,8 @@
 //   content/episodes/<TAG>/episode.yaml  the episode's row of every table (see EpisodeRows)
 //   content/episodes/<TAG>/scenario.tsv  its dialogue: label, direction, speaker, speech
 //   content/episodes/BASE/scenario.tsv   the talks shared by all episodes
-//   content/town/mapData.tsv, warpData.tsv, mobData.tsv   the town's tables
+//   textfile/mapData.txt, warpData.txt, mobData.txt  the town's tables, as the town step
+//                                        baked them from content/town/
 //
 // Every cell of the output is checked: no empty cell, no tab or line break inside one, no
 // byte-order mark, the right number of columns. A fault names its source file and line.
@@ -325,10 +326,10 @@ void DataBake::readScenario(const std::string& head, const bake::fs::path& file)
 }
 
 void DataBake::readTownTable(const char* name, int columns, bool header, Table& out) {
-    const bake::fs::path file = ctx_.content / "town" / (std::string(name) + ".tsv");
+    const bake::fs::path file = ctx_.out / "textfile" / (std::string(name) + ".txt");
     const auto text = readFile(file);
     if (!text) {
-        error(file, 0, "missing: the town's table");
+        error(file, 0, "missing: the town step bakes it from content/town/");
         return;
     }
     int line = 0;
@@ -413,6 +414,11 @@ void DataBake::write(const char* name, const Table& t) {
 void DataBake::run() {
     // A content tree without episodes and town (a test's picture fixture) has no data files.
     if (!bake::fs::exists(ctx_.content / "episodes") && !bake::fs::exists(ctx_.content / "town")) return;
+    // The town step reports its own faults; its tables are then missing or stale.
+    if (!bake::fs::exists(ctx_.content / "town" / "town.yaml")) {
+        error(ctx_.content / "town" / "town.yaml", 0, "missing: the town's source");
+        return;
+    }
     stage_.rows.push_back({"no", "tag", "タイトル", "charName1", "charName2", "charName3", "charName4", "charName5",
                            "charName6", "charName7", "charName8", "charName9", "charName10", "section2No",
                            "section2Trigger", "startDate", "goalDate", "afterDate", "photoName", "restrictArea",
