@@ -73,7 +73,11 @@ AppLovinMax::AppLovinMax(AppLovinMaxOwner& adManager, bool enableDebug, std::sha
     }
     AdHttp* http = AdHttp::client();
     if (main == nullptr || main->domain.empty() || http == nullptr) {
+        // Nothing leaves the machine. On the desktop the simulation still gets a rewarded
+        // unit, so that hints and after stories unlock through its video.
         logInfo("AppLovinMax() @ API サーバーが設定されていないため AdUnitId を取得しません。");
+        if (Device::isWindows() && !Device::isIos() && !Device::isAndroid())
+            apiSuccessHandler("max_re_and=" + DESKTOP_REWARDED_UNIT);
         return;
     }
     AdHttp::Request req;

@@ -35,6 +35,8 @@ class AppLovinMax : public SystemBaseClass {
 public:
     inline static const std::string VERSION = "1.7.0.0";
     static constexpr int FORCE_REWARDED_SEC = 15;
+    // The rewarded unit that the desktop build uses when no server is set.
+    inline static const std::string DESKTOP_REWARDED_UNIT = "desktop-rewarded";
 
     explicit AppLovinMax(AppLovinMaxOwner& adManager, bool enableDebug = false,
                          std::shared_ptr<IFLogger> logger = nullptr);
