@@ -109,15 +109,17 @@ void SelectScene::listen() {
         main->buttonManager->addEventListenerDownUp(
             _albumBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_ALBUM; }, 0.9);
     auto self = shared_from_this();
-    clicks.addEventListenerDown(self, [this](rt::PointerEvent& e) {
-        gamenTouchEventFlg = TOUCH_DOWN;
-        touchDownPoint = e.stage;
-        touchDownTime = rt::runtime().getTimer();
-    });
-    clicks.addEventListenerUP(self, [this](rt::PointerEvent& e) {
-        gamenTouchEventFlg = TOUCH_UP;
-        touchUpPoint = e.stage;
-    });
+    clicks.addEventListenerDownUp(
+        self,
+        [this](rt::PointerEvent& e) {
+            gamenTouchEventFlg = TOUCH_DOWN;
+            touchDownPoint = e.stage;
+            touchDownTime = rt::runtime().getTimer();
+        },
+        [this](rt::PointerEvent& e) {
+            gamenTouchEventFlg = TOUCH_UP;
+            touchUpPoint = e.stage;
+        });
 }
 
 void SelectScene::bandsToTop() {

@@ -88,7 +88,8 @@ void SelectWakuBaseMC::ini() {
         for (int i = 1; i <= 8; ++i)
             if (auto digit = mc::findDeep(*_stageDateMC, "_date" + std::to_string(i))) MyUtil::meidoChange(*digit, 0.8);
     }
-    Tutility::toEnabled(*this, false);
+    // The card's parts never take a tap themselves; the page is the target of any tap on it.
+    setMouseChildren(false);
 }
 
 rt::ContainerPtr SelectWakuBaseMC::part(std::string_view name) const { return mc::find<rt::Container>(*this, name); }
