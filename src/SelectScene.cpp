@@ -26,6 +26,11 @@ std::shared_ptr<mcselect::PageMC> SelectScene::page(int no) const {
 }
 
 void SelectScene::build() {
+    // A switcher under test runs without managers: the screen is then only its backdrop.
+    if (main == nullptr || !main->pro || !main->_tables || !main->myClickManager || !main->buttonManager) {
+        addBackdrop(0x262040);
+        return;
+    }
     STAGE_MAX = main->pro->STAGE_MAX;
     bindScreen();
     PAGE_MAX = (STAGE_MAX + Pro::ONE_PAGE_MAX - 1) / Pro::ONE_PAGE_MAX;
@@ -175,7 +180,7 @@ void SelectScene::play_loop() {
         return;
     }
     if (touched > 0 && moveFlg == 0) chooseEpisode(touched);
-    managers::runPendingSave(*main);
+    if (main != nullptr) managers::runPendingSave(*main);
 }
 
 void SelectScene::swipeRule(int& moveRequest, int& touched) {
