@@ -58,8 +58,12 @@ void MySqlLite::sendSaveData(SendResult res_func) {
     data.set("savekey", "");
     data.set("rand_id", "");
     bool stored = flush();
-    const std::string userId = SysUtil::userId();
-    stored = stored && !userId.empty() && data.get("bv_user_id").asText() == userId;
+    std::string userId = data.get("bv_user_id").asText();
+    if (userId.empty()) {
+        userId = SysUtil::makeUserId();
+        data.set("bv_user_id", userId);
+        stored = stored && flush();
+    }
     if (!stored || !transferClient()) {
         rt::runtime().post([this] { sendFailed(); });
         return;

@@ -56,21 +56,60 @@ std::string randomText(State& s, const char* alphabet, int n) {
     return out;
 }
 
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
+std::string decode(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The query's and the form body's fields. Bodies are read here rather than by the
+// library, whose form parser refuses bodies as large as a whole save.
+using Fields = std::multimap<std::string, std::string>;
+Fields fieldsOf(const httplib::Request& req, const std::string& body) {
+    Fields out(req.params.begin(), req.params.end());
+    std::size_t start = 0;
+    while (start < body.size()) {
+        std::size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        const std::string piece = body.substr(start, end - start);
+        const std::size_t eq = piece.find('=');
+        if (!piece.empty()) out.emplace(decode(piece.substr(0, eq)), eq == std::string::npos ? "" : decode(piece.substr(eq + 1)));
+        start = end + 1;
+    }
+    return out;
+}
+
+thread_local const Fields* tFields = nullptr;
+
+std::string param(const httplib::Request&, const char* name) {
+    auto it = tFields->find(name);
+    return it == tFields->end() ? std::string() : it->second;
 }
 
 using Handler = std::function<std::string(const httplib::Request&, State&)>;
 
 // Records the request, applies a fault set for its path, else answers with the handler.
 void route(httplib::Server& server, const std::string& path, Handler handler, const char* type = "text/plain") {
-    const auto run = [path, handler, type](const httplib::Request& req, httplib::Response& res) {
+    const auto run = [path, handler, type](const httplib::Request& req, httplib::Response& res,
+                                           const std::string& body) {
+        const Fields fields = fieldsOf(req, body);
+        tFields = &fields;
         std::string mode;
         {
             State& s = state();
             std::lock_guard<std::mutex> g(s.lock);
             std::string line = req.method + " " + req.path;
-            for (const auto& [k, v] : req.params) line += " " + k + "=" + (k == "jsonStr" ? "…" : v);
+            for (const auto& [k, v] : fields) line += " " + k + "=" + (k == "jsonStr" ? "…" : v);
             s.requests.push_back(line);
             if (auto it = s.faults.find(path); it != s.faults.end()) mode = it->second;
         }
@@ -88,8 +127,15 @@ void route(httplib::Server& server, const std::string& path, Handler handler, co
         std::lock_guard<std::mutex> g(s.lock);
         res.set_content(handler(req, s), type);
     };
-    server.Get(path, run);
-    server.Post(path, run);
+    server.Get(path, [run](const httplib::Request& req, httplib::Response& res) { run(req, res, ""); });
+    server.Post(path, [run](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&](const char* data, size_t n) {
+            body.append(data, n);
+            return true;
+        });
+        run(req, res, body);
+    });
 }
 
 std::string page(const std::string& title) {
@@ -159,6 +205,8 @@ void addRoutes(httplib::Server& server) {
     });
 
     server.Get("/stand-in/fail", [](const httplib::Request& req, httplib::Response& res) {
+        const Fields fields = fieldsOf(req, "");
+        tFields = &fields;
         State& s = state();
         std::lock_guard<std::mutex> g(s.lock);
         const std::string mode = param(req, "mode");

@@ -59,11 +59,16 @@ std::string SysUtil::userId() {
     if (main == nullptr || !main->so) return "";
     const std::string stored = main->so->data.get("bv_user_id").asText();
     if (!stored.empty()) return stored;
+    const std::string id = makeUserId();
+    main->so->data.set("bv_user_id", id);
+    main->so->flush();
+    return id;
+}
+
+std::string SysUtil::makeUserId() {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string id;
     for (int i = 0; i < 16; ++i) id += kLetters[rt::runtime().randomInt(0, 51)];
-    main->so->data.set("bv_user_id", id);
-    main->so->flush();
     return id;
 }
 

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] static std::string eventNameForSending(const std::string& eventName);
     // The player's user id: 16 letters, made, stored and flushed when absent.
     [[nodiscard]] static std::string userId();
+    // A new user id: 16 letters drawn uniformly from a-z and A-Z.
+    [[nodiscard]] static std::string makeUserId();
     // The name with its number appended as the event operations append it.
     [[nodiscard]] static std::string numberedName(const std::string& eventName, int eventNumber,
                                                   unsigned eventNumberDigit);

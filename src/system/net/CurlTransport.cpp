@@ -50,6 +50,7 @@ public:
         for (auto& [id, t] : transfers_) {
             curl_multi_remove_handle(multi_, t.easy);
             curl_easy_cleanup(t.easy);
+            curl_slist_free_all(t.headers);
         }
         curl_multi_cleanup(multi_);
     }
@@ -71,6 +72,9 @@ public:
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.body);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
         curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+        // No "Expect: 100-continue" round trip before a large body.
+        t.headers = curl_slist_append(nullptr, "Expect:");
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
         if (request.method == HttpRequest::Method::Post) {
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.c_str());
@@ -90,6 +94,7 @@ private:
         Done done;
         std::string postBody, body;
         char errorText[CURL_ERROR_SIZE] = {};
+        curl_slist* headers = nullptr;
     };
 
     void cancel(std::uint64_t id) {
@@ -97,6 +102,7 @@ private:
         if (it == transfers_.end()) return;
         curl_multi_remove_handle(multi_, it->second.easy);
         curl_easy_cleanup(it->second.easy);
+        curl_slist_free_all(it->second.headers);
         transfers_.erase(it);
         if (transfers_.empty()) poll_.reset();
     }
