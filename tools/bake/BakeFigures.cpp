@@ -164,6 +164,7 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
         }
     }
     std::string body;
+    const std::size_t faultsBefore = errors.size();
     for (const auto& [base, field] : wanted) {
         const std::string viewed = fmt::format("{}_{}", base, way.view);
         const kit::Part* part = book.find(viewed);
@@ -183,6 +184,7 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
         body += rides && pose.bob != 0 ? fmt::format("<g transform=\"translate(0 {})\">{}</g>", kit::number(pose.bob), filled)
                                        : filled;
     }
+    if (errors.size() != faultsBefore) return std::nullopt;
     const std::string flip = way.mirrored ? " transform=\"scale(-1 1)\"" : "";
     return fmt::format("<g{}>{}</g>", flip, body);
 }

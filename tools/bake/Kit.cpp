@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -136,6 +135,7 @@ private:
         if (name == "abs" && want(1)) return std::abs(args[0]);
         if (name == "px" && want(2)) return 32 * (args[0] + args[1]);
         if (name == "py" && want(2)) return 16 * (args[1] - args[0]);
+        if (name == "lerp" && want(3)) return args[0] + (args[1] - args[0]) * args[2];
         if (!error_.empty()) return std::nullopt;
         return fail(fmt::format("unknown function '{}'", name));
     }
@@ -274,7 +274,8 @@ std::string PartBook::expandIncludes(const std::string& text, const Part& part, 
         if (nameEnd == std::string::npos || tagEnd == std::string::npos) break;
         const std::string name = text.substr(at + kOpen.size(), nameEnd - at - kOpen.size());
         // Further attributes hand values on under other names: fill="second" draws the
-        // included part's ${fill} in this part's ${second}; a value of no such name stays literal.
+        // included part's ${fill} in this part's ${second}, x="tx-1" computes a number, and
+        // anything else is passed on as it stands.
         Vars given = vars;
         const std::string attrs = text.substr(nameEnd + 1, tagEnd - nameEnd - 1);
         for (std::size_t a = 0; (a = attrs.find("=\"", a)) != std::string::npos;) {
@@ -284,12 +285,11 @@ std::string PartBook::expandIncludes(const std::string& text, const Part& part, 
             const std::size_t valueEnd = attrs.find('"', a + 2);
             if (valueEnd == std::string::npos) break;
             const std::string value = attrs.substr(a + 2, valueEnd - a - 2);
+            std::string unused;
             if (const auto t = vars.texts.find(value); t != vars.texts.end())
                 given.set(key, t->second);
-            else if (const auto n = vars.numbers.find(value); n != vars.numbers.end())
-                given.set(key, n->second);
-            else if (char* end = nullptr; !value.empty() && (std::strtod(value.c_str(), &end), *end == '\0'))
-                given.set(key, std::strtod(value.c_str(), nullptr));
+            else if (const auto n = evaluate(value, vars, unused))
+                given.set(key, *n);
             else
                 given.set(key, value);
             a = valueEnd + 1;

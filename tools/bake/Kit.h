@@ -3,8 +3,8 @@
 // parametrised SVG parts: each part file holds top-level <g id="name"> groups, and inside a
 // part ${...} stands for a value. ${name} is a variable (a number, or a colour that becomes a
 // palette reference); anything else is arithmetic over numeric variables with + - * / and
-// parentheses, and the functions min, max, abs, px and py (px(x, y) and py(x, y) are the
-// screen point of a map cell corner, 32 (x + y) and 16 (y - x)). A composer picks parts by
+// parentheses, and the functions min, max, abs, lerp(a, b, t), px and py (px(x, y) and
+// py(x, y) are the screen point of a map cell corner, 32 (x + y) and 16 (y - x)). A composer picks parts by
 // name, fills them with the variables of one table row and wraps them into a picture.
 
 #include <map>
@@ -23,8 +23,14 @@ struct Vars {
     std::map<std::string, double> numbers;
     std::map<std::string, std::string> texts;
 
-    void set(const std::string& name, double v) { numbers[name] = v; }
-    void set(const std::string& name, std::string v) { texts[name] = std::move(v); }
+    void set(const std::string& name, double v) {
+        texts.erase(name);
+        numbers[name] = v;
+    }
+    void set(const std::string& name, std::string v) {
+        numbers.erase(name);
+        texts[name] = std::move(v);
+    }
 };
 
 // Evaluates one arithmetic expression; an unknown name or a syntax fault returns nothing and
