@@ -31,7 +31,8 @@ constexpr Layer kFront[] = {{"hairback", "hair"}, {"outfit", "clothes"}, {"head"
                             {"hair", "hair"},     {"hat", "hat"},         {"held", "held"}};
 constexpr Layer kSide[] = {{"hairback", "hair"}, {"outfit", "clothes"}, {"head", "head"}, {"face", "face"},
                            {"hair", "hair"},     {"hat", "hat"},         {"held", "held"}};
-constexpr Layer kBack[] = {{"held", "held"}, {"outfit", "clothes"}, {"head", "head"}, {"hair", "hair"},
+// From behind, what is held shows over the back (a satchel) or at the side (a bag).
+constexpr Layer kBack[] = {{"outfit", "clothes"}, {"held", "held"}, {"head", "head"}, {"hair", "hair"},
                            {"hat", "hat"}};
 
 struct Way {
