@@ -8,8 +8,7 @@
 
 namespace rt {
 
-BitmapData::BitmapData(int width, int height, Color fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)) {
+BitmapData::BitmapData(int width, int height, Color fill) : width_(std::max(0, width)), height_(std::max(0, height)) {
     rgba_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
     for (std::size_t i = 0; i < rgba_.size(); i += 4) {
         rgba_[i] = fill.r;
@@ -45,13 +44,15 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
 
 Color BitmapData::pixel(int x, int y) const {
     if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     return {rgba_[i], rgba_[i + 1], rgba_[i + 2], rgba_[i + 3]};
 }
 
 void BitmapData::setPixel(int x, int y, Color c) {
     if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     rgba_[i] = c.r;
     rgba_[i + 1] = c.g;
     rgba_[i + 2] = c.b;

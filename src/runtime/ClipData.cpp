@@ -138,7 +138,7 @@ struct Reader {
     TextSpec textSpec(const YAML::Node& n) {
         TextSpec t;
         if (!isMap(n, "text")) return t;
-        static const std::set<std::string> known{"font",  "size",     "color", "align",   "width", "height",
+        static const std::set<std::string> known{"font",      "size",     "color", "align",   "width", "height",
                                                  "multiline", "wordWrap", "input", "leading", "html"};
         fields(n, known, "text", [&](const std::string& k, const YAML::Node& v) {
             if (k == "font") {
@@ -230,9 +230,9 @@ struct Reader {
         k.line = lineOf(n);
         bool hasFrame = false;
         int contents = 0;
-        static const std::set<std::string> known{"frame", "picture", "clip",  "gotoFrame", "text",    "rect",
-                                                 "group", "empty",   "x",     "y",         "scaleX",  "scaleY",
-                                                 "scale", "rotation", "alpha", "visible",  "color",   "tween"};
+        static const std::set<std::string> known{"frame", "picture",  "clip",  "gotoFrame", "text",   "rect",
+                                                 "group", "empty",    "x",     "y",         "scaleX", "scaleY",
+                                                 "scale", "rotation", "alpha", "visible",   "color",  "tween"};
         fields(n, known, "a key", [&](const std::string& f, const YAML::Node& v) {
             if (f == "frame") {
                 if (auto i = integer(v, "frame")) {
@@ -301,8 +301,10 @@ struct Reader {
     void action(const YAML::Node& n, const ClipSymbol& s, std::vector<FrameAction>& out) {
         using K = FrameAction::Kind;
         if (n.IsScalar()) {
-            static const std::map<std::string, K> simple{{"stop", K::Stop}, {"play", K::Play},
-                                                         {"hide", K::Hide}, {"show", K::Show},
+            static const std::map<std::string, K> simple{{"stop", K::Stop},
+                                                         {"play", K::Play},
+                                                         {"hide", K::Hide},
+                                                         {"show", K::Show},
                                                          {"removeSelf", K::RemoveSelf}};
             auto it = simple.find(n.Scalar());
             if (it == simple.end()) {
@@ -330,8 +332,9 @@ struct Reader {
             if (auto f = frameRef(kv.second, s, name)) {
                 FrameAction a{name == "gotoAndPlay" ? K::GotoAndPlay : K::GotoAndStop};
                 a.frame = *f;
-                if (*f < 1 || *f > s.frames) error(kv.second, name + " frame " + std::to_string(*f) + " is outside 1.." +
-                                                                 std::to_string(s.frames));
+                if (*f < 1 || *f > s.frames)
+                    error(kv.second,
+                          name + " frame " + std::to_string(*f) + " is outside 1.." + std::to_string(s.frames));
                 out.push_back(a);
             }
         } else {
@@ -345,7 +348,8 @@ struct Reader {
         if (!isMap(doc, "a symbol")) return nullptr;
         static const std::set<std::string> known{"symbol", "frames", "labels", "layers", "actions"};
         for (const auto& kv : doc)
-            if (!known.count(kv.first.Scalar())) error(kv.first, "unknown field \"" + kv.first.Scalar() + "\" in a symbol");
+            if (!known.count(kv.first.Scalar()))
+                error(kv.first, "unknown field \"" + kv.first.Scalar() + "\" in a symbol");
 
         if (!doc["symbol"]) {
             error(doc, "a symbol needs a name (symbol: NAME)");
@@ -412,8 +416,8 @@ struct Reader {
         }
         if (!declared) s->frames = lastUsed;
         if (declared && lastUsed > *declared)
-            error(doc["frames"], "frames is " + std::to_string(*declared) + " but frame " + std::to_string(lastUsed) +
-                                     " is used");
+            error(doc["frames"],
+                  "frames is " + std::to_string(*declared) + " but frame " + std::to_string(lastUsed) + " is used");
 
         for (const auto& [label, f] : s->labels)
             if (f < 1 || f > s->frames) error(doc["labels"][label], "label \"" + label + "\" is outside the frames");
@@ -425,7 +429,8 @@ struct Reader {
             for (const auto& kv : actions) {
                 auto f = frameRef(kv.first, *s, "an action frame");
                 if (!f) continue;
-                if (*f < 1 || *f > s->frames) error(kv.first, "action frame " + std::to_string(*f) + " is outside the frames");
+                if (*f < 1 || *f > s->frames)
+                    error(kv.first, "action frame " + std::to_string(*f) + " is outside the frames");
                 auto& list = s->actions[*f];
                 if (kv.second.IsSequence()) {
                     for (const auto& a : kv.second) action(a, *s, list);

@@ -16,7 +16,8 @@
 //
 // A key starts a new child when it names its content (picture, clip, text, rect, group);
 // a key without content changes the child of the key before. `empty: true` ends the
-// layer's child until the next key with content.
+// layer's child until the next key with content. Every field of the format, with its
+// default, is listed at the top of ClipData.cpp.
 
 #include <map>
 #include <memory>

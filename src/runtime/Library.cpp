@@ -31,9 +31,9 @@ std::vector<std::string> Library::loadClips() {
         }
         for (auto& s : parseClipFile(*text, file.filename().string(), errors)) {
             if (symbols_.count(s->name)) {
-                faults.push_back(ClipParseError{file.filename().string(), 0,
-                                                "symbol \"" + s->name + "\" is defined twice (also in " +
-                                                    symbols_[s->name]->source + ")"}
+                faults.push_back(ClipParseError{
+                    file.filename().string(), 0,
+                    "symbol \"" + s->name + "\" is defined twice (also in " + symbols_[s->name]->source + ")"}
                                      .text());
                 continue;
             }
@@ -56,7 +56,8 @@ BitmapDataPtr Library::loadPicture(const std::string& name) const {
 }
 
 BitmapDataPtr Library::picture(const std::string& name) {
-    if (auto it = shared_.find(name); it != shared_.end()) return it->second;
+    // A shared picture that someone disposed is decoded again rather than handed out empty.
+    if (auto it = shared_.find(name); it != shared_.end() && !it->second->disposed()) return it->second;
     auto pic = loadPicture(name);
     if (pic) shared_[name] = pic;
     return pic;

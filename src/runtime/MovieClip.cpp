@@ -20,9 +20,7 @@ const std::string& emptyName() {
     return s;
 }
 
-bool hasContent(const KeyFrame& k) {
-    return k.picture || k.clip || k.text || k.rect || k.group;
-}
+bool hasContent(const KeyFrame& k) { return k.picture || k.clip || k.text || k.rect || k.group; }
 
 // The properties a layer's keys give its child at one frame.
 struct Props {
@@ -106,6 +104,7 @@ MovieClip::MovieClip(std::shared_ptr<const ClipSymbol> symbol, Library* library)
 MovieClip::~MovieClip() = default;
 
 int MovieClip::totalFrames() const {
+    // A code script on a later frame lengthens the timeline, so code alone can build one.
     int n = symbol_ ? std::max(1, symbol_->frames) : 1;
     if (!scripts_.empty()) n = std::max(n, scripts_.rbegin()->first);
     return n;
@@ -230,14 +229,30 @@ void MovieClip::runActions() {
         if (auto it = symbol_->actions.find(frame); it != symbol_->actions.end()) {
             for (const FrameAction& a : it->second) {
                 switch (a.kind) {
-                    case FrameAction::Kind::Stop: stop(); break;
-                    case FrameAction::Kind::Play: play(); break;
-                    case FrameAction::Kind::Hide: setVisible(false); break;
-                    case FrameAction::Kind::Show: setVisible(true); break;
-                    case FrameAction::Kind::MoveTo: setPosition(a.x, a.y); break;
-                    case FrameAction::Kind::RemoveSelf: removeFromParent(); break;
-                    case FrameAction::Kind::GotoAndPlay: gotoAndPlay(a.frame); break;
-                    case FrameAction::Kind::GotoAndStop: gotoAndStop(a.frame); break;
+                    case FrameAction::Kind::Stop:
+                        stop();
+                        break;
+                    case FrameAction::Kind::Play:
+                        play();
+                        break;
+                    case FrameAction::Kind::Hide:
+                        setVisible(false);
+                        break;
+                    case FrameAction::Kind::Show:
+                        setVisible(true);
+                        break;
+                    case FrameAction::Kind::MoveTo:
+                        setPosition(a.x, a.y);
+                        break;
+                    case FrameAction::Kind::RemoveSelf:
+                        removeFromParent();
+                        break;
+                    case FrameAction::Kind::GotoAndPlay:
+                        gotoAndPlay(a.frame);
+                        break;
+                    case FrameAction::Kind::GotoAndStop:
+                        gotoAndStop(a.frame);
+                        break;
                 }
                 if (entries_ != entry) break;  // a jump ends this frame's actions
             }
@@ -268,14 +283,16 @@ void MovieClip::placeTimelineChildren() {
                !keys[static_cast<std::size_t>(content)].empty)
             --content;
 
-        if (st.child && st.child->parent() != this) st.child.reset();  // code took it away
+        // A child that code took off stays off until the layer's next child.
+        const bool mine = st.child && st.child->parent() == this;
         if (content < 0 || keys[static_cast<std::size_t>(content)].empty) {
-            if (st.child) removeChild(st.child.get());
+            if (mine) removeChild(st.child.get());
             st = LayerState{};
             continue;
         }
-        if (content != st.contentKey || !st.child) {
-            if (st.child) removeChild(st.child.get());
+        if (content == st.contentKey && !mine) continue;
+        if (content != st.contentKey) {
+            if (mine) removeChild(st.child.get());
             st = LayerState{};
             st.child = makeChild(keys[static_cast<std::size_t>(content)]);
             st.contentKey = content;

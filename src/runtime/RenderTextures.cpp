@@ -101,6 +101,8 @@ bool TextureCache::upload(const BitmapData& data, TextureSlot& slot) {
             t.silhouette = nullptr;
         }
     }
+    slot.opaque = true;
+    for (std::size_t i = 3; i < px.size() && slot.opaque; i += 4) slot.opaque = px[i] == 255;
     slot.version = data.version();
     return true;
 }

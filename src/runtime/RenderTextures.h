@@ -34,6 +34,7 @@ struct TextureSlot final : BitmapData::GpuSlot {
     std::weak_ptr<TextureCache*> owner;
     std::uint64_t version = 0;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending when not faded
     std::vector<TextureTile> tiles;
 };
 

@@ -52,8 +52,8 @@ struct TextImage {
     std::vector<TextRunImage> runs;
 };
 
-// Text raster scales while a field's scale is changing: four steps an octave, so that a
-// field easing in re-rasterises a handful of times, not every frame.
+// Text raster scales while a field's scale is changing: four steps an octave, taken with
+// room to grow, so that a field easing in re-rasterises a few times, not every frame.
 double steppedScale(double s) { return std::exp2(std::ceil(std::log2(s) * 4.0) / 4.0); }
 
 constexpr double kMaxTextScale = 8.0;
@@ -70,6 +70,7 @@ struct Renderer::Impl {
     std::weak_ptr<DisplayObject> lastStage;
     std::uint64_t draws = 0;
     std::optional<SDL_Rect> clip;  // current clip in device pixels; none: the whole drawable
+    SDL_Rect frame{};              // the drawable
     std::optional<bool> subtractWorks;
     SDL_BlendMode subtract = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
@@ -84,6 +85,8 @@ struct Renderer::Impl {
                      bool smooth, bool snap);
     void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& corners, SDL_Color color);
     bool canSubtract(SDL_Texture* probe);
+    template <std::size_t N>
+    bool outside(const std::array<SDL_FPoint, N>& corners) const;
     void applyClip();
     void pruneText();
 };
@@ -136,6 +139,7 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
 
 void Renderer::Impl::drawStage(Stage& stage) {
     ++draws;
+    frame = {0, 0, stage.drawableSize().width, stage.drawableSize().height};
     const Color bg = stage.backgroundColor();
     clip.reset();
     SDL_RenderSetClipRect(sdl, nullptr);
@@ -149,7 +153,8 @@ void Renderer::Impl::drawStage(Stage& stage) {
     const Rect visible = stage.visibleArea();
     const Matrix fit{s, 0, 0, s, -visible.x * s, -visible.y * s};
     walk(stage, fit, ColorTransform{});
-    if (const auto& overlay = stage.overlay(); overlay && overlay->parent() != &stage) walk(*overlay, fit, {});
+    // The overlay belongs to the stage without being one of its children; it lies above all.
+    if (const auto& overlay = stage.overlay(); overlay && stage.childIndex(overlay.get()) < 0) walk(*overlay, fit, {});
     pruneText();
 }
 
@@ -189,6 +194,21 @@ void Renderer::Impl::walk(const DisplayObject& o, const Matrix& parent, const Co
         clip = outerClip;
         applyClip();
     }
+}
+
+// Whether a quad misses the clip (or the drawable) entirely: a town larger than the screen
+// sends only what shows.
+template <std::size_t N>
+bool Renderer::Impl::outside(const std::array<SDL_FPoint, N>& corners) const {
+    float l = corners[0].x, r = l, t = corners[0].y, b = t;
+    for (const SDL_FPoint& p : corners) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    const SDL_Rect& area = clip ? *clip : frame;
+    return r <= area.x || b <= area.y || l >= area.x + area.w || t >= area.y + area.h;
 }
 
 void Renderer::Impl::applyClip() { SDL_RenderSetClipRect(sdl, clip ? &*clip : nullptr); }
@@ -233,13 +253,15 @@ void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, cons
         const double l = local.x + t.x * sx, r = local.x + (t.x + t.width) * sx;
         const double tp = local.y + t.y * sy, b = local.y + (t.y + t.height) * sy;
         std::array<SDL_FPoint, 4> corners{device(m, l, tp), device(m, r, tp), device(m, r, b), device(m, l, b)};
+        if (outside(corners)) continue;
         if (snap) {
             // Whole device pixels, so text drawn at its raster scale maps texel to pixel.
             const float dx = std::round(corners[0].x) - corners[0].x, dy = std::round(corners[0].y) - corners[0].y;
             for (SDL_FPoint& p : corners) { p.x += dx; p.y += dy; }
         }
+        // An opaque picture drawn whole needs no blending, which is much cheaper in software.
         SDL_SetTextureScaleMode(t.texture, scaleMode);
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t.texture, slot->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         quad(t.texture, corners, {unit(base[0]), unit(base[1]), unit(base[2]), a});
         if (brighter) {
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_ADD);
@@ -281,6 +303,9 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
         v.clear();
         idx.clear();
         const Rect& r = f.rect;
+        if (outside(std::array<SDL_FPoint, 4>{device(m, r.x, r.y), device(m, r.right(), r.y),
+                                              device(m, r.right(), r.bottom()), device(m, r.x, r.bottom())}))
+            continue;
         const double radius = std::min({f.radius, r.width / 2, r.height / 2});
         if (radius <= 0) {
             for (const Point p : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()},
@@ -309,6 +334,7 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
             const int ring = static_cast<int>(v.size()) - 1;
             for (int i = 0; i < ring; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % ring});
         }
+        SDL_SetRenderDrawBlendMode(sdl, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
 }
@@ -327,10 +353,11 @@ void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTr
     double scale = img.scale;
     const bool steady = std::abs(wanted - img.lastWanted) < 1e-9;
     if (img.scale == 0 || (steady && std::abs(img.scale - wanted) > 1e-9)) scale = wanted;
-    else if (!steady && (img.scale < wanted - 1e-9 || img.scale > wanted * 2)) scale = steppedScale(wanted);
+    else if (!steady && (img.scale < wanted - 1e-9 || img.scale > wanted * 2))
+        scale = steppedScale(std::min(kMaxTextScale, wanted * 1.5));  // room to grow into
     img.lastWanted = wanted;
 
-    if (img.version != f.contentVersion() || scale != img.scale || img.runs.empty()) {
+    if (img.version != f.contentVersion() || scale != img.scale) {
         img.runs.clear();
         img.version = f.contentVersion();
         img.scale = scale;

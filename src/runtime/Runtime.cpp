@@ -10,6 +10,7 @@
 #include "runtime/Library.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
+#include "runtime/Text.h"
 
 namespace rt {
 
@@ -88,6 +89,8 @@ Runtime::Runtime(std::unique_ptr<Host> host, Options options)
     stage_->setFrameRate(options_.frameRate);
     stage_->setDrawableSize(host_->drawableSize());
     library_ = std::make_unique<Library>(options_.appDir);
+    if (std::error_code ec; std::filesystem::is_directory(options_.appDir / "fonts", ec))
+        Fonts::registerPackageFonts(options_.appDir.string());
     impl_->rng.seed(host_->randomSeed());
     impl_->startMs = host_->nowMs();
     impl_->frames.rebase(stage_->frameRate(), impl_->startMs);
@@ -145,21 +148,43 @@ void Runtime::tick() {
     host_->pollEvents(im.events);
     for (const HostEvent& e : std::vector<HostEvent>(std::move(im.events))) {
         switch (e.kind) {
-            case HostEvent::Kind::PointerDown: stage_->pointerDown(stage_->toStage(e.pos)); break;
-            case HostEvent::Kind::PointerUp: stage_->pointerUp(stage_->toStage(e.pos)); break;
-            case HostEvent::Kind::PointerMove: stage_->pointerMove(stage_->toStage(e.pos)); break;
-            case HostEvent::Kind::PointerLeave: stage_->pointerLeave(); break;
-            case HostEvent::Kind::TextInput: stage_->textInput(e.text); break;
-            case HostEvent::Kind::Backspace: stage_->keyBackspace(); break;
-            case HostEvent::Kind::Paste: stage_->paste(e.text); break;
-            case HostEvent::Kind::Activate: im.activate.dispatch(); break;
-            case HostEvent::Kind::Deactivate: im.deactivate.dispatch(); break;
+            case HostEvent::Kind::PointerDown:
+                stage_->pointerDown(stage_->toStage(e.pos));
+                break;
+            case HostEvent::Kind::PointerUp:
+                stage_->pointerUp(stage_->toStage(e.pos));
+                break;
+            case HostEvent::Kind::PointerMove:
+                stage_->pointerMove(stage_->toStage(e.pos));
+                break;
+            case HostEvent::Kind::PointerLeave:
+                stage_->pointerLeave();
+                break;
+            case HostEvent::Kind::TextInput:
+                stage_->textInput(e.text);
+                break;
+            case HostEvent::Kind::Backspace:
+                stage_->keyBackspace();
+                break;
+            case HostEvent::Kind::Paste:
+                stage_->paste(e.text);
+                break;
+            case HostEvent::Kind::Activate:
+                im.activate.dispatch();
+                break;
+            case HostEvent::Kind::Deactivate:
+                im.deactivate.dispatch();
+                break;
             case HostEvent::Kind::Exiting:
                 im.exiting.dispatch();
                 if (!host_->exitRequested()) host_->requestExit(0);
                 break;
-            case HostEvent::Kind::Resized: stage_->setDrawableSize(host_->drawableSize()); break;
-            case HostEvent::Kind::Expose: im.forceDraw = true; break;
+            case HostEvent::Kind::Resized:
+                stage_->setDrawableSize(host_->drawableSize());
+                break;
+            case HostEvent::Kind::Expose:
+                im.forceDraw = true;
+                break;
         }
         drainPosted();
     }

@@ -11,21 +11,22 @@ namespace rt {
 namespace {
 
 // Does the object's area (its content and its subtree) cover the stage point? Used for hit
-// areas, which take input whether or not they are shown.
-bool covers(const DisplayObject& o, Point p) {
-    const Point local = o.globalToLocal(p);
+// areas, which take input whether or not they are shown. `m` maps o's space to the stage.
+bool covers(const DisplayObject& o, Point p, const Matrix& m) {
+    const Point local = m.inverted().apply(p);
     if (o.clipRect() && !o.clipRect()->contains(local)) return false;
     if (o.hitTestContent(local)) return true;
     if (o.isContainer())
         for (const auto& c : static_cast<const Container&>(o).children())
-            if (covers(*c, p)) return true;
+            if (covers(*c, p, m * c->localMatrix())) return true;
     return false;
 }
 
 // The innermost object under `p` in the subtree of `o` that takes input, or null.
-DisplayPtr hitIn(const DisplayPtr& o, Point p) {
+// `m` maps o's space to the stage.
+DisplayPtr hitIn(const DisplayPtr& o, Point p, const Matrix& m) {
     if (!o->visible()) return nullptr;
-    const Point local = o->globalToLocal(p);
+    const Point local = m.inverted().apply(p);
     if (o->clipRect() && !o->clipRect()->contains(local)) return nullptr;
     if (!o->isContainer()) return o->mouseEnabled() && o->hitTestContent(local) ? o : nullptr;
 
@@ -33,14 +34,14 @@ DisplayPtr hitIn(const DisplayPtr& o, Point p) {
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (*it == c.hitArea()) continue;  // a hit area stands for its container, it is no target
-        DisplayPtr hit = hitIn(*it, p);
+        DisplayPtr hit = hitIn(*it, p, m * (*it)->localMatrix());
         if (!hit) continue;
         if (c.mouseChildren()) return hit;
         if (o->mouseEnabled()) return o;
         return nullptr;  // neither this container nor its children take input
     }
     if (!o->mouseEnabled()) return nullptr;
-    if (c.hitArea() && covers(*c.hitArea(), p)) return o;
+    if (const auto& area = c.hitArea(); area && covers(*area, p, area->concatenatedMatrix())) return o;
     return o->hitTestContent(local) ? o : nullptr;
 }
 
@@ -57,13 +58,9 @@ Stage::Stage() : overlay_(std::make_shared<Container>()) {
     overlay_->parent_ = this;
 }
 
-Stage::~Stage() {
-    overlay_->parent_ = nullptr;
-}
+Stage::~Stage() { overlay_->parent_ = nullptr; }
 
-void Stage::setFrameRate(double fps) {
-    frameRate_ = std::max(0.0, fps);
-}
+void Stage::setFrameRate(double fps) { frameRate_ = std::max(0.0, fps); }
 
 // --- fit
 
@@ -99,9 +96,9 @@ PixelPoint Stage::toPixels(Point p) const {
 // --- input
 
 DisplayPtr Stage::hitTest(Point p) const {
-    if (DisplayPtr hit = hitIn(overlay_, p); hit && hit != overlay_) return hit;
+    if (DisplayPtr hit = hitIn(overlay_, p, overlay_->localMatrix()); hit && hit != overlay_) return hit;
     for (auto it = children().rbegin(); it != children().rend(); ++it)
-        if (DisplayPtr hit = hitIn(*it, p)) return hit;
+        if (DisplayPtr hit = hitIn(*it, p, (*it)->localMatrix())) return hit;
     return nullptr;
 }
 
@@ -142,10 +139,13 @@ void dispatchTo(DisplayObject& o, PointerEventType type, const DisplayPtr& targe
 
 }  // namespace
 
-void Stage::updateRollOver(Point p) {
+DisplayPtr Stage::updateRollOver(Point p) {
+    pointer_ = p;
+    pointerInside_ = true;
     // Nothing hit: the pointer is over the stage itself.
     DisplayPtr target = hitTest(p);
-    std::vector<DisplayPtr> now = chainOf(target ? target : self(this));
+    if (!target) target = self(this);
+    std::vector<DisplayPtr> now = chainOf(target);
 
     std::vector<DisplayPtr> before;
     for (auto& w : hovered_)
@@ -160,32 +160,23 @@ void Stage::updateRollOver(Point p) {
         if (!in(now, o)) dispatchTo(*o, PointerEventType::RollOut, o, p);
     for (auto it = now.rbegin(); it != now.rend(); ++it)  // outermost first
         if (!in(before, *it)) dispatchTo(**it, PointerEventType::RollOver, *it, p);
+    // A roll handler may have taken the target away; the event then goes to what is there now.
+    if (target->stage() != this && target.get() != this) {
+        target = hitTest(p);
+        if (!target) target = self(this);
+    }
+    return target;
 }
 
 void Stage::pointerDown(Point p) {
-    pointer_ = p;
-    pointerInside_ = true;
-    updateRollOver(p);
-    DisplayPtr target = hitTest(p);
+    DisplayPtr target = updateRollOver(p);
     setFocus(target && target->takesFocus() ? target : nullptr);
-    bubble(target ? target : self(this), PointerEventType::Down, p);
+    bubble(target, PointerEventType::Down, p);
 }
 
-void Stage::pointerUp(Point p) {
-    pointer_ = p;
-    pointerInside_ = true;
-    updateRollOver(p);
-    DisplayPtr target = hitTest(p);
-    bubble(target ? target : self(this), PointerEventType::Up, p);
-}
+void Stage::pointerUp(Point p) { bubble(updateRollOver(p), PointerEventType::Up, p); }
 
-void Stage::pointerMove(Point p) {
-    pointer_ = p;
-    pointerInside_ = true;
-    updateRollOver(p);
-    DisplayPtr target = hitTest(p);
-    bubble(target ? target : self(this), PointerEventType::Move, p);
-}
+void Stage::pointerMove(Point p) { bubble(updateRollOver(p), PointerEventType::Move, p); }
 
 void Stage::pointerLeave() {
     pointerInside_ = false;

@@ -60,7 +60,8 @@ public:
     void advanceTimelines();
 
 private:
-    void updateRollOver(Point p);
+    // Rolls out and over as the pointer moves to `p`; returns the target there (the stage when nothing).
+    DisplayPtr updateRollOver(Point p);
     double frameRate_ = 30;
     Color background_ = Color::rgb(0x000000);
     std::shared_ptr<Container> overlay_;

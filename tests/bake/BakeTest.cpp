@@ -1,6 +1,7 @@
 // Runs the bake tool on a small content tree and checks what it writes and what it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,16 @@ protected:
         const int status = std::system(cmd.c_str());
         errors_ = read(log);
         return status;
+    }
+
+    // A town of 8 x 8 cells, walled at its edge, with one person and one warp.
+    void writeTinyTown(const std::string& warpCell = "[2, 2]") {
+        write(content_ / "town/town.yaml",
+              "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
+              "objects:\n  tree: {no: 5}\nscenery:\n  - {obj: tree, at: [5, 2], foot: [1, 1]}\n"
+              "spots:\n  - {code: 801, at: [4, 4], tag: 100101}\n");
+        write(content_ / "town/warps.yaml", "warps:\n  - {tag: JINJA, name: 神社, at: " + warpCell + ", area: SAKURA}\n");
+        write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
     }
 
     fs::path root_, content_, out_;
@@ -122,9 +133,9 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
     write(content_ / "art/Plate.svg", kGood);
     write(content_ / "clips/Plate.yaml",
           "symbol: PlateClip\nframes: 1\nlayers:\n  - name: plate\n    keys:\n      - {frame: 1, picture: Plate}\n");
-    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 1\nlayers:\n  - name: a\n    keys:\n"
+    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 2\nlayers:\n  - name: a\n    keys:\n"
                                         "      - {frame: 1, clip: PlateClip}\n"
-                                        "      - {frame: 1, picture: NoSuchPicture}\n"
+                                        "      - {frame: 2, picture: NoSuchPicture}\n"
                                         "  - name: b\n    keys:\n"
                                         "      - {frame: 1, clip: NoSuchClip}\n");
     const int status = bake();
@@ -140,3 +151,76 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
 }
 
 }  // namespace
+
+// A tiny episode tree: the data files come out as the game reads them, and each fault of a
+// source is reported with its file and line.
+TEST_F(BakeTest, DataFilesAreAssembledFromEpisodeSources) {
+    write(content_ / "episodes/order.txt", "TUTORIAL\nSUMIRE\n");
+    const std::string episode =
+        "no: 39\ntitle: はじめて\ncast: [ミナ]\nstartDate: 20260315\ngoalDate: 19800315\nafterDate: 20260316\n"
+        "photoName: 写真\nquest: [店に入ろう]\ncolors: {ミナ: 2}\n";
+    write(content_ / "episodes/TUTORIAL/episode.yaml", episode);
+    write(content_ / "episodes/TUTORIAL/scenario.tsv", "scenario_1\t+\tミナ\tこんにちは。\nend\t\t\t\n");
+    write(content_ / "episodes/SUMIRE/episode.yaml", "no: 12\n" + episode.substr(episode.find('\n') + 1));
+    write(content_ / "episodes/SUMIRE/scenario.tsv",
+          "scenario_1\t+\tミナ\t一行目\n+\t+\tミナ\t二行目\nend\t+\t+\t+\n");
+    write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
+    writeTinyTown();
+    ASSERT_EQ(bake(), 0) << errors_;
+
+    const std::string stage = read(out_ / "textfile/stageData.txt");
+    EXPECT_NE(stage.find("\r\n39\tTUTORIAL\tはじめて\tミナ\tー\t"), std::string::npos) << stage;
+    EXPECT_NE(stage.find("\r\n12\tSUMIRE\t"), std::string::npos);
+    // Groups share rows by position; the shorter one is filled with "+".
+    EXPECT_EQ(read(out_ / "textfile/scenarioData.txt"),
+              "BASE\ttag\tchar\tspeech\tTUTORIAL\ttag\tchar\tspeech\tSUMIRE\ttag\tchar\tspeech\r\n"
+              "base_talk_1\t+\tnone\t……。\tscenario_1\t+\tミナ\tこんにちは。\tscenario_1\t+\tミナ\t一行目\r\n"
+              "end\t+\t+\t+\tend\t+\t+\t+\t+\t+\tミナ\t二行目\r\n"
+              "+\t+\t+\t+\t+\t+\t+\t+\tend\t+\t+\t+\r\n");
+    EXPECT_NE(read(out_ / "textfile/colorData.txt").find("TUTORIAL\tミナ\t2\t#2c71c9"), std::string::npos);
+
+    // Faults: a save number used twice, a block without "end", a short dialogue line, a bad date.
+    write(content_ / "episodes/SUMIRE/episode.yaml", "no: 39\n" + episode.substr(episode.find('\n') + 1));
+    write(content_ / "episodes/SUMIRE/scenario.tsv", "scenario_1\t+\tミナ\n talk_x\t+\tミナ\tやあ\n");
+    write(content_ / "episodes/TUTORIAL/episode.yaml",
+          "no: 39\ntitle: はじめて\nstartDate: 2026031\ngoalDate: 19800315\nafterDate: 20260316\n"
+          "photoName: 写真\nquest: [店に入ろう]\n");
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find("SUMIRE/episode.yaml:1: save number 39 is used twice"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:1: 3 cells"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:2: the last block has no \"end\""), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("TUTORIAL/episode.yaml:3: \"startDate\" must be yyyymmdd"), std::string::npos) << errors_;
+}
+
+// The town's tables come out in the game's formats; a warp onto a blocked cell, an area
+// rectangle that strays from the field's area table and a passer-by without a spot are
+// reported with their lines.
+TEST_F(BakeTest, TownTablesAreBakedAndCheckedFromTheTownSource) {
+    write(content_ / "episodes/order.txt", "");
+    write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
+    writeTinyTown();
+    ASSERT_EQ(bake(), 0) << errors_;
+    const std::string map = read(out_ / "textfile/mapData.txt");
+    EXPECT_EQ(map.substr(0, map.find("\r\n")), "1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t"
+                                               "1,001,000\t1,001,000");
+    EXPECT_NE(map.find("\t1,001,005\t"), std::string::npos) << "the tree blocks its cell";
+    EXPECT_NE(map.find("\t9,001,801,100101\t9,001,000,100101\t"), std::string::npos) << map;
+    EXPECT_NE(read(out_ / "textfile/warpData.txt").find("\r\n1\tJINJA\t神社\tnone\t1\t2\t2\t0\t0\t2\tnone\r\n"),
+              std::string::npos);
+    const std::string mobs = read(out_ / "textfile/mobData.txt");
+    EXPECT_NE(mobs.find("\r\n1\t801\t少年\t3\t100101\t1\r\n2\t0\tnone\t0\t0\t0\r\n"), std::string::npos) << mobs;
+    EXPECT_EQ(std::count(mobs.begin(), mobs.end(), '\n'), 51);
+    EXPECT_TRUE(fs::exists(out_ / "pictures/TOWN_MAP_BMP.png"));
+
+    writeTinyTown("[4, 3]");  // its 2 x 2 cells reach the person's
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find("town/warps.yaml:2: warp JINJA arrives on a blocked cell at (4, 3)"), std::string::npos)
+        << errors_;
+
+    write(content_ / "town/town.yaml", "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
+                                       "areas:\n  - {name: JINJA, chip: grass, rects: [[1, 1, 3, 3]]}\n");
+    write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find("town/town.yaml:7: 9 cells of this rectangle are not in JINJA"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("town/mobs.yaml:2: passer-by spot 801 is not a person's spot"), std::string::npos) << errors_;
+}

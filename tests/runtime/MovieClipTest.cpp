@@ -181,7 +181,7 @@ TEST_F(MovieClipTest, ActionLoopsAreCutAndJumpsEndTheOldFramesActions) {
     s->name = "Loop";
     s->frames = 4;
     s->actions[2] = {{K::GotoAndPlay, 0, 0, 3}, {K::Hide}};  // the hide belongs to frame 2: skipped
-    s->actions[3] = {{K::GotoAndPlay, 0, 0, 2}};              // 2 -> 3 -> 2 ... forever
+    s->actions[3] = {{K::GotoAndPlay, 0, 0, 2}};             // 2 -> 3 -> 2 ... forever
     auto clip = std::make_shared<MovieClip>(s, nullptr);
     clip->gotoAndPlay(2);
     EXPECT_TRUE(clip->visible());
@@ -245,6 +245,10 @@ TEST(MovieClipLayers, KeysPlaceReplaceAndEndChildrenInLayerOrder) {
     EXPECT_EQ(rect->x(), 7);
     EXPECT_EQ(clip->childIndex(rect.get()), 0);  // back under the top layer
     EXPECT_EQ(clip->childAt(clip->numChildren() - 1), mine);
+
+    clip->removeChild(nested.get());  // taken off by code: it stays off
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->childByName("top"), nullptr);
 
     clip->gotoAndStop(1);  // the group again, a fresh one
     EXPECT_EQ(clip->childByName("bottom")->kind(), DisplayKind::Container);

@@ -119,7 +119,10 @@ TEST_F(RuntimeTest, TimersRunByDueTimeThenBySettingOrderAndCancelOnDrop) {
 
     // A timer may set another; it waits for its own due time.
     order.clear();
-    hs.push_back(rtm->setTimeout(1, [&] { hs.push_back(rtm->setTimeout(1, [&] { order.push_back(2); })); order.push_back(1); }));
+    hs.push_back(rtm->setTimeout(1, [&] {
+        hs.push_back(rtm->setTimeout(1, [&] { order.push_back(2); }));
+        order.push_back(1);
+    }));
     host->now = 51;
     rtm->tick();
     EXPECT_EQ(order, (std::vector<int>{1}));
@@ -157,7 +160,11 @@ TEST_F(RuntimeTest, TimerSetInAPointerHandlerRunsAfterTheDispatch) {
 TEST_F(RuntimeTest, FrameCallbacksMayRemoveThemselvesAndOthersDuringDispatch) {
     std::vector<int> calls;
     Handle a, b, c;
-    a = rtm->onFrame([&] { calls.push_back(1); a.reset(); b.reset(); });
+    a = rtm->onFrame([&] {
+        calls.push_back(1);
+        a.reset();
+        b.reset();
+    });
     b = rtm->onFrame([&] { calls.push_back(2); });
     c = rtm->onFrame([&] {
         calls.push_back(3);
@@ -217,4 +224,36 @@ TEST_F(RuntimeTest, RandomIsSeededFromTheHostAndStaysInRange) {
     const double a = rtm->random();
     rtm->seed(99);
     EXPECT_EQ(rtm->random(), a);
+}
+
+#include "runtime/BitmapData.h"
+#include "runtime/host/HeadlessHost.h"
+
+TEST(RuntimeDrawing, AnUnchangedScreenIsNotDrawnAgain) {
+    auto host = std::make_unique<HeadlessHost>(HeadlessHost::Options{});
+    auto* headless = host.get();
+    Runtime::Options o;
+    o.renderer = std::make_unique<Renderer>(host->renderer());
+    Runtime rtm(std::move(host), std::move(o));
+    auto box = std::make_shared<Shape>();
+    box->fillRect({0, 0, 10, 10}, Color::rgb(0xff0000));
+    rtm.stage().addChild(box);
+
+    rtm.tick();  // the first picture
+    EXPECT_FALSE(rtm.draw());
+    headless->advanceClock(34);
+    rtm.tick();
+    EXPECT_FALSE(rtm.draw());  // a frame ran, nothing moved
+
+    box->setX(20);
+    EXPECT_TRUE(rtm.draw());
+    EXPECT_FALSE(rtm.draw());
+    EXPECT_TRUE(rtm.draw(true));
+
+    headless->inject({HostEvent::Kind::Expose, {}, {}});  // the window must be shown again
+    rtm.tick();
+    EXPECT_FALSE(rtm.draw());  // the tick drew it
+    auto shot = rtm.renderer()->readPixels();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->pixel(25, 5), Color::rgb(0xff0000));
 }

@@ -5,9 +5,9 @@
 
 #include "runtime/BitmapData.h"
 #include "runtime/Display.h"
+#include "runtime/FakeHost.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
-#include "runtime/FakeHost.h"
 
 using namespace rt;
 
@@ -158,7 +158,7 @@ TEST(StageInput, RollOverAndOutFollowTheSubtreeUnderThePointer) {
 
     stage->pointerMove({10, 10});
     EXPECT_EQ(r.take(), (V{"over:panel", "over:a"}));  // outermost first
-    stage->pointerMove({60, 10});  // still inside the panel: only the children change
+    stage->pointerMove({60, 10});                      // still inside the panel: only the children change
     EXPECT_EQ(r.take(), (V{"out:a", "over:b"}));
     stage->pointerDown({310, 10});  // a press elsewhere leaves the whole subtree
     EXPECT_EQ(r.take(), (V{"out:b", "out:panel", "over:other"}));
@@ -186,7 +186,7 @@ TEST(StageInput, HandlerThatOutlivesItsTargetSeesItGone) {
     button.reset();
     EXPECT_EQ(kept[0].target.lock(), nullptr);
     EXPECT_EQ(kept[0].local(), (Point{10, 10}));  // the stage position when the target is gone
-    h.reset();  // the listener list went with its object; cancelling is harmless
+    h.reset();                                    // the listener list went with its object; cancelling is harmless
 }
 
 TEST(StageInput, AListenerRemovingItsObjectDuringDispatchIsSafe) {
@@ -212,7 +212,9 @@ TEST(StageInput, PressOnAFocusableObjectGivesItTheFocus) {
         int focusChanges = 0;
         bool takesFocus() const override { return true; }
         void onTextInput(const std::string& s) override { typed += s; }
-        void onBackspace() override { if (!typed.empty()) typed.pop_back(); }
+        void onBackspace() override {
+            if (!typed.empty()) typed.pop_back();
+        }
         void onFocus(bool) override { ++focusChanges; }
     };
     auto host = std::make_unique<test::FakeHost>();

@@ -135,3 +135,15 @@ TEST(OneSQL, TextsOfThePanel) {
     EXPECT_NE(s.find("バックアップは  【2024年3月5日 9時7分3秒】 までのデータになります。"), std::string::npos);
     EXPECT_EQ(OneSQL::masterText().rfind("<br> エラーコード：3\u3000マスターデータの読み込みに失敗しました。", 0), 0u);
 }
+
+TEST(OneSQL, TheShippedMasterOpensReadOnlyOnAPhone) {
+    StoreDir d;
+    d.desktop = false;
+    fs::create_directories(d.dir.path / "app");
+    fs::copy_file(fs::path(MIREL_TEST_APP_DIR) / "mirelDB_Master.db", d.dir.path / "app" / "mirelDB_Master.db");
+    fs::permissions(d.dir.path / "app" / "mirelDB_Master.db", fs::perms::owner_read);
+    auto so = d.open();
+    EXPECT_TRUE(d.shown->empty());
+    so->data["ini"] = 1;
+    EXPECT_TRUE(so->flush());
+}

@@ -19,7 +19,6 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include "Bake.h"
@@ -62,11 +61,25 @@ std::string lastLines(const std::string& text, int n = 3) {
     std::vector<std::string> lines;
     std::stringstream ss(text);
     for (std::string l; std::getline(ss, l);)
-        if (!l.empty()) lines.push_back(l);
+        if (!l.empty() && l.rfind("@line", 0) != 0) lines.push_back(l);
     std::string r;
     for (std::size_t i = lines.size() > static_cast<std::size_t>(n) ? lines.size() - n : 0; i < lines.size(); ++i)
         r += (r.empty() ? "" : " | ") + lines[i];
     return r;
+}
+
+// The number that follows `key` in `text` (after blanks), if any; "-inf" reads as -200.
+std::optional<double> numberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+    const auto at = text.find(key, from);
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t i = at + key.size();
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (text.compare(i, 4, "-inf") == 0) return -200.0;
+    const char* begin = text.c_str() + i;
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    return v;
 }
 
 struct Stats {
@@ -78,13 +91,10 @@ std::optional<Stats> measure(const fs::path& wav, const fs::path& scratch) {
     const fs::path log = scratch / "stats.txt";
     if (!run("sox " + quote(wav) + " -n stats", log)) return std::nullopt;
     const std::string t = readFile(log);
-    std::smatch m;
-    Stats s;
-    if (!std::regex_search(t, m, std::regex(R"(Pk lev dB\s+(-?[0-9.]+|-inf))"))) return std::nullopt;
-    s.peakDb = m[1] == "-inf" ? -200 : std::stod(m[1]);
-    if (!std::regex_search(t, m, std::regex(R"(RMS lev dB\s+(-?[0-9.]+|-inf))"))) return std::nullopt;
-    s.rmsDb = m[1] == "-inf" ? -200 : std::stod(m[1]);
-    return s;
+    const auto peak = numberAfter(t, "Pk lev dB");
+    const auto rms = numberAfter(t, "RMS lev dB");
+    if (!peak || !rms) return std::nullopt;
+    return Stats{*peak, *rms};
 }
 
 std::optional<std::string> encode(const fs::path& wav, const fs::path& out, const fs::path& scratch) {
@@ -106,8 +116,7 @@ std::optional<std::string> bakeEffect(const Job& job, const fs::path& scratch) {
                             quote("trap 'echo \"@line $LINENO\" >&2' ERR; source " + quote(job.source));
     if (!run(cmd, log)) {
         const std::string t = readFile(log);
-        std::smatch m;
-        const std::string line = std::regex_search(t, m, std::regex(R"(@line (\d+))")) ? m[1].str() : "0";
+        const int line = static_cast<int>(numberAfter(t, "@line").value_or(0));
         return fmt::format("{}:{}: recipe failed: {}", job.source.string(), line, lastLines(t));
     }
     if (!fs::exists(wav)) return fmt::format("{}:0: recipe left nothing in $OUT", job.source.string());
@@ -138,13 +147,12 @@ std::optional<std::string> bakeMusic(const Job& job, const fs::path& scratch) {
         int n = 0;
         for (std::string l; std::getline(ss, l);) {
             ++n;
-            std::smatch m;
             if (l.rfind("%bake", 0) == 0) {
                 s.bakeLine = n;
-                if (std::regex_search(l, m, std::regex(R"(beats=([0-9.]+))"))) s.beats = std::stod(m[1]);
-                if (std::regex_search(l, m, std::regex(R"(playvol=([0-9.]+))"))) s.playvol = std::stod(m[1]);
+                s.beats = numberAfter(l, "beats=").value_or(0);
+                s.playvol = numberAfter(l, "playvol=").value_or(0);
             }
-            if (!inBody && std::regex_search(l, m, std::regex(R"(^Q:\s*1/4\s*=\s*([0-9]+))"))) s.tempo = std::stod(m[1]);
+            if (!inBody && l.rfind("Q:", 0) == 0) s.tempo = numberAfter(l, "1/4=").value_or(0);
             (inBody ? s.body : s.header).push_back(l);
             if (!inBody && l.rfind("K:", 0) == 0) inBody = true;
         }
@@ -170,10 +178,9 @@ std::optional<std::string> bakeMusic(const Job& job, const fs::path& scratch) {
     if (!run("abc2midi " + quote(abc) + " -o " + quote(mid), scratch / "abc.txt") ||
         readFile(scratch / "abc.txt").find("Error") != std::string::npos) {
         const std::string t = readFile(scratch / "abc.txt");
-        std::smatch m;
         int line = 1;
-        if (std::regex_search(t, m, std::regex(R"(Error in line-char (\d+))"))) {
-            const int at = std::stoi(m[1]);
+        if (const auto err = numberAfter(t, "Error in line-char")) {
+            const int at = static_cast<int>(*err);
             const int h = static_cast<int>(s.header.size()), b = static_cast<int>(s.body.size());
             line = at <= h ? at : h + (at - h - 1) % b + 1;
         }

@@ -96,7 +96,9 @@ void HeadlessHost::waitUntil(std::int64_t untilMs) {
 
 SDL_Renderer* HeadlessHost::renderer() { return impl_->sdl; }
 PixelSize HeadlessHost::drawableSize() { return impl_->o.drawable; }
-void HeadlessHost::present() {}
+void HeadlessHost::present() {
+    if (impl_->sdl) SDL_RenderFlush(impl_->sdl);  // nothing is shown, but queued drawing must not pile up
+}
 DeviceInfo HeadlessHost::device() { return impl_->o.device; }
 std::uint64_t HeadlessHost::randomSeed() { return impl_->o.seed; }
 void HeadlessHost::setClipboard(const std::string& utf8) { impl_->clipboard = utf8; }

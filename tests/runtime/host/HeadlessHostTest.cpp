@@ -9,6 +9,13 @@ using Kind = HostEvent::Kind;
 
 namespace {
 
+HeadlessHost::Options sized(PixelSize drawable, bool draw = true) {
+    HeadlessHost::Options o;
+    o.drawable = drawable;
+    o.draw = draw;
+    return o;
+}
+
 PixelSize targetSize(SDL_Renderer* r) {
     PixelSize s;
     SDL_QueryTexture(SDL_GetRenderTarget(r), nullptr, nullptr, &s.width, &s.height);
@@ -61,7 +68,7 @@ TEST(HeadlessHost, InjectedEventsComeOutInOrderAndCutAWaitShort) {
 }
 
 TEST(HeadlessHost, ResizeChangesTheFrameAndTellsTheRuntime) {
-    HeadlessHost h({.drawable = {640, 1120}});
+    HeadlessHost h(sized({640, 1120}));
     SDL_Renderer* r = h.renderer();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(targetSize(r), (PixelSize{640, 1120}));
@@ -77,7 +84,7 @@ TEST(HeadlessHost, ResizeChangesTheFrameAndTellsTheRuntime) {
 }
 
 TEST(HeadlessHost, WithoutDrawingThereIsNoRenderer) {
-    HeadlessHost h({.draw = false});
+    HeadlessHost h(sized({640, 1120}, false));
     EXPECT_EQ(h.renderer(), nullptr);
     h.resize({100, 100});
     EXPECT_EQ(h.drawableSize(), (PixelSize{100, 100}));
@@ -88,7 +95,10 @@ TEST(HeadlessHost, ServicesAreRecordedForTheTest) {
     phone.os = "iPhone OS 17";
     phone.manufacturer = "Apple";
     phone.desktop = false;
-    HeadlessHost h({.device = phone, .seed = 42});
+    HeadlessHost::Options o;
+    o.device = phone;
+    o.seed = 42;
+    HeadlessHost h(o);
     EXPECT_EQ(h.device().manufacturer, "Apple");
     EXPECT_EQ(h.randomSeed(), 42u);
 

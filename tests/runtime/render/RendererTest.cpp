@@ -1,0 +1,341 @@
+// Screenshots of small trees on the headless host, checked by sampling pixels.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/BitmapData.h"
+#include "runtime/Renderer.h"
+#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
+#include "runtime/Text.h"
+#include "runtime/host/HeadlessHost.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr Color kRed = Color::rgb(0xff0000);
+constexpr Color kGreen = Color::rgb(0x00ff00);
+constexpr Color kBlue = Color::rgb(0x0000ff);
+constexpr Color kWhite = Color::rgb(0xffffff);
+constexpr Color kBlack = Color::rgb(0x000000);
+
+HeadlessHost::Options options(PixelSize drawable) {
+    HeadlessHost::Options o;
+    o.drawable = drawable;
+    return o;
+}
+
+struct Scene {
+    explicit Scene(PixelSize drawable = {640, 1120}) : host(options(drawable)) {
+        stage->setDrawableSize(drawable);
+    }
+    HeadlessHost host;
+    Renderer renderer{host.renderer()};
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+
+    std::shared_ptr<BitmapData> shot() {
+        renderer.draw(*stage);
+        return renderer.readPixels();
+    }
+};
+
+std::shared_ptr<Shape> box(Rect r, Color c, double radius = 0) {
+    auto s = std::make_shared<Shape>();
+    s->fillRect(r, c, radius);
+    return s;
+}
+
+std::shared_ptr<Bitmap> picture(int w, int h, Color c) {
+    return std::make_shared<Bitmap>(std::make_shared<BitmapData>(w, h, c));
+}
+
+::testing::AssertionResult near(Color got, Color want, int tolerance = 3) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+        return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                                             << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                             << int(want.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+struct Sample {
+    const char* what;
+    int x, y;
+    Color want;
+};
+
+void expectSamples(const BitmapData& shot, std::initializer_list<Sample> samples) {
+    for (const Sample& s : samples) EXPECT_TRUE(near(shot.pixel(s.x, s.y), s.want)) << s.what << " at " << s.x << "," << s.y;
+}
+
+}  // namespace
+
+TEST(Renderer, DrawsATreeWithItsTransformsColoursAndClips) {
+    Scene sc;
+    auto& st = *sc.stage;
+
+    auto bmp = picture(40, 40, kRed);
+    bmp->setPosition(20, 20);
+    st.addChild(bmp);
+
+    st.addChild(box({100, 20, 40, 40}, kBlue));
+
+    // Rotated 90 degrees clockwise about its origin: local (x, y) lands on (300 - y, 100 + x).
+    auto turned = std::make_shared<Container>();
+    turned->setPosition(300, 100);
+    turned->setRotation(90);
+    turned->addChild(box({0, 0, 60, 20}, kGreen));
+    st.addChild(turned);
+
+    // Half of grey plus 100 red: the offset pass adds what colour modulation cannot.
+    auto tinted = picture(20, 20, Color::rgb(0x646464));
+    tinted->setPosition(20, 100);
+    ColorTransform ct;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = 0.5;
+    ct.redOffset = 100;
+    tinted->setColorTransform(ct);
+    st.addChild(tinted);
+
+    // Only the clip's 30 x 30 of a 60 x 60 square shows.
+    auto clipped = std::make_shared<Container>();
+    clipped->setPosition(400, 20);
+    clipped->setClipRect(Rect{0, 0, 30, 30});
+    clipped->addChild(box({0, 0, 60, 60}, kWhite));
+    st.addChild(clipped);
+
+    // Opacity multiplies down the tree.
+    auto faded = std::make_shared<Container>();
+    faded->setAlpha(0.5);
+    faded->setPosition(20, 200);
+    auto half = box({0, 0, 40, 40}, kWhite);
+    faded->addChild(half);
+    auto quarter = box({50, 0, 40, 40}, kWhite);
+    quarter->setAlpha(0.5);
+    faded->addChild(quarter);
+    st.addChild(faded);
+
+    // Hidden and fully transparent subtrees draw nothing.
+    auto hidden = box({200, 200, 40, 40}, kWhite);
+    hidden->setVisible(false);
+    st.addChild(hidden);
+    auto clear = std::make_shared<Container>();
+    clear->setAlpha(0);
+    clear->addChild(box({300, 200, 40, 40}, kWhite));
+    st.addChild(clear);
+
+    // The overlay lies above everything on the stage, whatever was added later.
+    st.overlay()->addChild(box({500, 300, 40, 40}, kBlue));
+    st.addChild(box({500, 300, 40, 40}, kRed));
+
+    const auto shot = sc.shot();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), 640);
+    ASSERT_EQ(shot->height(), 1120);
+    expectSamples(*shot, {
+        {"bitmap", 30, 30, kRed},
+        {"beside the bitmap", 70, 70, kBlack},
+        {"shape", 120, 40, kBlue},
+        {"rotated child", 290, 150, kGreen},
+        {"where it would lie unrotated", 330, 110, kBlack},
+        {"colour transform with offset", 30, 110, Color::rgb(0x963232)},
+        {"inside the clip", 410, 30, kWhite},
+        {"outside the clip", 445, 45, kBlack},
+        {"alpha 0.5", 40, 220, Color::rgb(0x808080)},
+        {"alpha 0.5 x 0.5", 90, 220, Color::rgb(0x404040)},
+        {"invisible", 220, 220, kBlack},
+        {"alpha 0", 320, 220, kBlack},
+        {"overlay", 520, 320, kBlue},
+    });
+}
+
+TEST(Renderer, ColourOffsetsAndStrongMultipliersAreExact) {
+    struct Case {
+        const char* what;
+        Color picture;
+        ColorTransform ct;
+        Color want;
+    };
+    ColorTransform lighten;  // buttons and the after story lighten by adding a share of white
+    lighten.redOffset = lighten.greenOffset = lighten.blueOffset = 0.15 * 255;
+    ColorTransform plate;
+    plate.redOffset = plate.greenOffset = plate.blueOffset = 0.8 * 255;
+    ColorTransform brighter;
+    brighter.redMultiplier = brighter.greenMultiplier = brighter.blueMultiplier = 1.5;
+    ColorTransform darker;  // folded into the multiplier where the renderer cannot subtract: exact on white
+    darker.redOffset = darker.greenOffset = darker.blueOffset = -100;
+    ColorTransform halfLit = lighten;
+    halfLit.alphaMultiplier = 0.5;
+    const Case cases[] = {
+        {"lighten 0.15", Color::rgb(0x6432c8), lighten, Color{138, 88, 238, 255}},
+        {"plate 0.8", Color::rgb(0x202020), plate, Color{236, 236, 236, 255}},
+        {"offset saturates", Color::rgb(0xf0f0f0), plate, kWhite},
+        {"multiplier 1.5", Color::rgb(0x646464), brighter, Color::rgb(0x969696)},
+        {"negative offset", kWhite, darker, Color{155, 155, 155, 255}},
+        {"offset at half opacity", Color::rgb(0x646464), halfLit, Color{69, 69, 69, 255}},
+    };
+    for (const Case& c : cases) {
+        Scene sc;
+        auto b = picture(16, 16, c.picture);
+        b->setColorTransform(c.ct);
+        sc.stage->addChild(b);
+        EXPECT_TRUE(near(sc.shot()->pixel(8, 8), c.want)) << c.what;
+    }
+}
+
+TEST(Renderer, RoundedCornersLeaveTheCornerOpen) {
+    Scene sc;
+    sc.stage->addChild(box({10, 10, 100, 100}, kWhite, 30));
+    const auto shot = sc.shot();
+    expectSamples(*shot, {
+        {"corner", 12, 12, kBlack},
+        {"centre", 60, 60, kWhite},
+        {"middle of an edge", 60, 11, kWhite},
+        {"inside the arc", 22, 22, kWhite},
+        {"far corner", 108, 108, kBlack},
+    });
+}
+
+TEST(Renderer, TheStageFitsTheDrawableWithBlackBeyondIt) {
+    struct Case {
+        PixelSize drawable;
+        Sample samples[4];
+    };
+    // The stage filled white, and backdrops reaching 50 past its left and top edges.
+    const Case cases[] = {
+        {{640, 1270}, {{"above", 320, 5, kBlack}, {"top band backdrop", 320, 70, kRed},
+                       {"stage top", 320, 76, kWhite}, {"bottom band", 320, 1266, kBlack}}},
+        {{840, 1120}, {{"left band backdrop", 95, 500, kRed}, {"stage left", 102, 500, kWhite},
+                       {"stage right", 737, 500, kWhite}, {"right band", 742, 500, kBlack}}},
+        {{320, 560}, {{"scaled stage", 5, 5, kWhite}, {"scaled centre", 160, 280, kWhite},
+                      {"last pixel", 319, 559, kWhite}, {"scaled square", 101, 101, kBlue}}},
+    };
+    for (const Case& c : cases) {
+        Scene sc(c.drawable);
+        sc.stage->addChild(box({-50, -50, 50, 1220}, kRed));
+        sc.stage->addChild(box({-50, -50, 740, 50}, kRed));
+        sc.stage->addChild(box({0, 0, Stage::kWidth, Stage::kHeight}, kWhite));
+        sc.stage->addChild(box({200, 200, 10, 10}, kBlue));
+        const auto shot = sc.shot();
+        ASSERT_EQ(shot->width(), c.drawable.width);
+        ASSERT_EQ(shot->height(), c.drawable.height);
+        for (const Sample& s : c.samples)
+            EXPECT_TRUE(near(shot->pixel(s.x, s.y), s.want)) << c.drawable.width << "x" << c.drawable.height << ": "
+                                                             << s.what;
+    }
+}
+
+TEST(Renderer, ChangedPixelsReachTheScreenAndTexturesOutliveNothing) {
+    auto data = std::make_shared<BitmapData>(8, 8, kRed);
+    {
+        Scene sc;
+        sc.stage->addChild(std::make_shared<Bitmap>(data));
+        EXPECT_TRUE(near(sc.shot()->pixel(4, 4), kRed));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) data->setPixel(x, y, kGreen);
+        EXPECT_TRUE(near(sc.shot()->pixel(4, 4), kGreen));
+    }
+    // The picture outlived its renderer; a new one shows it afresh.
+    Scene again;
+    again.stage->addChild(std::make_shared<Bitmap>(data));
+    EXPECT_TRUE(near(again.shot()->pixel(4, 4), kGreen));
+    // A disposed picture shows nothing.
+    data->dispose();
+    EXPECT_TRUE(near(again.shot()->pixel(4, 4), kBlack));
+}
+
+TEST(Renderer, ScreenshotsAreWrittenAsPng) {
+    Scene sc(PixelSize{320, 560});
+    sc.stage->addChild(box({0, 0, 100, 100}, kBlue));
+    sc.renderer.draw(*sc.stage);
+    const auto path = std::filesystem::temp_directory_path() / ("mirel-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(sc.renderer.saveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 320);
+    EXPECT_EQ(loaded->h, 560);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+
+    Renderer none(nullptr);
+    EXPECT_EQ(none.readPixels(), nullptr);
+    EXPECT_FALSE(none.saveScreenshot(path.string()));
+}
+
+TEST(Renderer, TextIsDrawnAtTheDevicePixelScale) {
+    Fonts::clear();
+    Fonts::registerFamily("_ゴシック", std::string(MIREL_TEST_APP_DIR) + "/fonts/MTLmr3m.ttf");
+    auto inked = [](const BitmapData& shot) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) n += shot.pixel(x, y).r > 128;
+        return n;
+    };
+    auto field = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = 40;
+    f.color = kWhite;
+    field->setDefaultFormat(f);
+    field->setFieldSize(300, 60);
+    field->setText("ヨル");
+
+    auto grey = [](const BitmapData& shot) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const int v = shot.pixel(x, y).r;
+                n += v > 40 && v < 215;
+            }
+        return n;
+    };
+
+    Scene small(PixelSize{320, 560});  // half scale
+    small.stage->addChild(field);
+    const auto smallShot = small.shot();
+    const int inkHalf = inked(*smallShot), greyHalf = grey(*smallShot);
+    EXPECT_GT(inkHalf, 50);
+
+    Scene big(PixelSize{1280, 2240});  // double scale
+    big.stage->addChild(field);
+    const auto shot = big.shot();
+    const int inkDouble = inked(*shot), greyDouble = grey(*shot);
+    // Four times the scale on each axis: about sixteen times the ink...
+    EXPECT_GT(inkDouble, inkHalf * 12);
+    EXPECT_LT(inkDouble, inkHalf * 20);
+    // ...from a raster of that size: its edges are a smaller share than the small text's,
+    // where a magnified raster would smear them wider.
+    EXPECT_LT(double(greyDouble) / inkDouble, 0.75 * greyHalf / inkHalf);
+
+    // A new text shows at once.
+    field->setText("");
+    EXPECT_EQ(inked(*big.shot()), 0);
+    Fonts::clear();
+}
+
+TEST(Renderer, TheRuntimeRedrawsOnlyWhatChangedAndFollowsAResize) {
+    auto owned = std::make_unique<HeadlessHost>(options({640, 1120}));
+    HeadlessHost& host = *owned;
+    Runtime::Options o;
+    o.renderer = std::make_unique<Renderer>(host.renderer());
+    Runtime rt(std::move(owned), std::move(o));
+    auto square = box({0, 0, 20, 20}, kWhite);
+    rt.stage().addChild(square);
+
+    EXPECT_TRUE(rt.draw());
+    EXPECT_FALSE(rt.draw());  // a still stage is not drawn again
+    EXPECT_FALSE(rt.draw());
+    square->setX(100);
+    EXPECT_TRUE(rt.draw());
+    EXPECT_TRUE(near(rt.renderer()->readPixels()->pixel(110, 10), kWhite));
+
+    host.resize({840, 1120});
+    rt.tick();
+    const auto shot = rt.renderer()->readPixels();
+    ASSERT_EQ(shot->width(), 840);
+    EXPECT_TRUE(near(shot->pixel(210, 10), kWhite));  // 100 to the right: the stage is centred
+    EXPECT_TRUE(near(shot->pixel(110, 10), kBlack));
+}
