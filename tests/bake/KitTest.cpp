@@ -151,6 +151,12 @@ TEST_F(KitTest, ARebakeRendersOnlyWhatChanged) {
     ASSERT_EQ(bake(), 0) << errors_;
     EXPECT_GT(fs::last_write_time(seven), sevenTime);
     EXPECT_EQ(picture("CHARACTER_BMP_7_1")->pixel(44, 110).r, 255);
+
+    // A row taken out of the table takes its pictures out of the package.
+    write(content_ / "cast/cast.yaml", kCast);
+    ASSERT_EQ(bake(), 0) << errors_;
+    EXPECT_FALSE(fs::exists(eight));
+    EXPECT_TRUE(fs::exists(seven));
 }
 
 TEST_F(KitTest, TownPicturesLieAtTheirOffsets) {

@@ -40,6 +40,9 @@ kit::Vars baseVars(const bake::Palette& palette, double w, double d) {
              {"s", 1}, {"tx", 0}, {"ty", 0}})
         v.set(name, value);
     v.set("rib", "{{outline}}");
+    v.set("bloom", "{{sakura}}");
+    v.set("bloom_deep", "{{sakura_deep}}");
+    v.set("petal", "{{sakura}}");
     return v;
 }
 
@@ -127,7 +130,7 @@ std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char*
 }
 
 
-bake::Result bakeTown(const bake::Context& ctx) {
+bake::Result bakeTownPictures(const bake::Context& ctx) {
     bake::Result r;
     const bake::fs::path file = ctx.content / "town" / "objects.yaml";
     std::error_code ec;
@@ -232,6 +235,6 @@ bake::Result bakeTown(const bake::Context& ctx) {
     return out;
 }
 
-const bake::Registrar kRegistrar{{"town", 24, bakeTown}};
+const bake::Registrar kRegistrar{{"town pictures", 24, bakeTownPictures}};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace bake::kit {
@@ -358,6 +359,20 @@ bool Stamps::fresh(const std::string& name, const std::string& source, const fs:
 
 void Stamps::record(const std::string& name, const std::string& source) { digests_[name] = digest(source); }
 
+std::vector<std::string> Stamps::dropAllBut(const std::vector<std::string>& kept) {
+    const std::set<std::string> keep(kept.begin(), kept.end());
+    std::vector<std::string> gone;
+    for (auto it = digests_.begin(); it != digests_.end();) {
+        if (keep.contains(it->first)) {
+            ++it;
+        } else {
+            gone.push_back(it->first);
+            it = digests_.erase(it);
+        }
+    }
+    return gone;
+}
+
 void Stamps::save() const {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
@@ -413,6 +428,9 @@ Result renderAll(const Context& ctx, const std::vector<Job>& jobs, const Palette
     });
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (done[i]) stamps.record(jobs[i].name, sources[i]);
+    std::vector<std::string> names;
+    for (const Job& job : jobs) names.push_back(job.name);
+    for (const std::string& gone : stamps.dropAllBut(names)) fs::remove(picturePath(ctx, gone), ec);
     stamps.save();
     std::sort(r.errors.begin(), r.errors.end());
     return r;

@@ -92,6 +92,8 @@ public:
     explicit Stamps(fs::path file);
     [[nodiscard]] bool fresh(const std::string& name, const std::string& source, const fs::path& png) const;
     void record(const std::string& name, const std::string& source);
+    // Forgets every picture not in `kept` and returns their names, so their files can go.
+    std::vector<std::string> dropAllBut(const std::vector<std::string>& kept);
     void save() const;
 
 private:
@@ -116,7 +118,8 @@ struct Job {
 fs::path buildDir(const Context& ctx);
 
 // Renders every job whose composed source changed since the last bake (in parallel) and
-// writes it to the package; `stampName` keys the step's record of what it rendered.
+// writes it to the package; a picture the table no longer makes is taken out of it.
+// `stampName` keys the step's record of what it rendered.
 Result renderAll(const Context& ctx, const std::vector<Job>& jobs, const Palette& palette,
                  const std::string& stampName);
 
