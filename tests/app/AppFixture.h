@@ -38,10 +38,11 @@ inline void stepFrames(rt::Runtime& r, rt::HeadlessHost& host, int n) {
 }
 
 // The baked app package with a small set of data files of its own, so that start-up
-// does not depend on the episodes' content: three episodes (save numbers 1 to 3).
+// does not depend on the episodes' content: three episodes (save numbers 1 to 3) unless
+// asked for another count.
 struct FixturePackage {
     testsupport::TempDir dir{"-package"};
-    FixturePackage() {
+    explicit FixturePackage(int episodes = 3) {
         namespace fs = std::filesystem;
         for (const auto& entry : fs::directory_iterator(MIREL_TEST_APP_DIR))
             if (entry.path().filename() != "textfile")
@@ -51,12 +52,22 @@ struct FixturePackage {
                               "mobData.txt", "itemData.txt", "questData.txt", "colorData.txt"})
             std::ofstream(dir.path / "textfile" / f) << "no\n";
         std::ofstream stages(dir.path / "textfile" / "stageData.txt");
-        stages << row("no") << row("1") << row("2") << row("3");
+        stages << row("no");
+        for (int i = 1; i <= episodes; ++i) stages << row(std::to_string(i));
     }
-    // One row of the episode table: 23 cells, none empty.
+    // One row of the episode table: 23 cells, none empty; an episode has a tag, a name,
+    // a past day and a photo name.
     static std::string row(const std::string& first) {
+        const bool header = first == "no";
         std::string r = first;
-        for (int i = 1; i < 23; ++i) r += i == 1 ? "\tEP" + first : "\t+";
+        for (int i = 1; i < 23; ++i) {
+            r += "\t";
+            if (i == 1) r += "EP" + first;
+            else if (i == 2 && !header) r += "春の忘れもの" + first;
+            else if (i == 16 && !header) r += "198003" + std::string(first.size() < 2 ? "1" : "") + first;
+            else if (i == 18 && !header) r += "夜桜の写真" + first;
+            else r += "+";
+        }
         return r + "\n";
     }
 };
@@ -68,7 +79,7 @@ struct HeadlessApp {
     rt::HeadlessHost* host = nullptr;
     std::unique_ptr<AppRunner> runner;
 
-    explicit HeadlessApp(rt::HeadlessHost::Options o = quietHost()) {
+    explicit HeadlessApp(rt::HeadlessHost::Options o = quietHost(), int episodes = 3) : package(episodes) {
         auto h = std::make_unique<rt::HeadlessHost>(o);
         host = h.get();
         AppRunner::Options ao;

@@ -1,0 +1,56 @@
+// Pictures of the screens at the three display shapes, for looking at by eye. Written
+// only when MIREL_SCREENS_DIR names a directory; otherwise the test is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppFixture.h"
+#include "Tables.h"
+#include "lib/Pro.h"
+#include "runtime/Renderer.h"
+#include "system/SceneController.h"
+
+using namespace apptest;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int w, h;
+};
+constexpr Shape kShapes[] = {{"640x1120", 640, 1120}, {"640x1270", 640, 1270}, {"840x1120", 840, 1120}};
+
+void progress(Pro& pro) {
+    pro.tutorialEnd();
+    for (int i = 1; i <= 3; ++i) pro.changeStageStep(i, Tables::STEP_KAIHO_TAIKI);
+    for (int i = 1; i <= 3; ++i) pro.changeStageStep(i, Tables::STEP_TAIKI);
+    pro.changeStageStep(1, Tables::STEP_CLEAR);
+    pro.changeStageStep(2, Tables::STEP_NAZOTOKI);
+    pro.changeStageStep(4, Tables::STEP_KAIHO_TAIKI);
+    pro.setPhotoStat(1);
+}
+
+}  // namespace
+
+TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
+    const char* dir = std::getenv("MIREL_SCREENS_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "MIREL_SCREENS_DIR not set";
+    for (const Shape& shape : kShapes) {
+        rt::HeadlessHost::Options o;
+        o.drawable = {shape.w, shape.h};
+        HeadlessApp app(o, 10);
+        app.frames(40);
+        const std::string base = std::string(dir) + "/" + shape.name + "-";
+        app.runtime().renderer()->saveScreenshot(base + "title.png");
+        progress(*app.main().pro);
+        app.main().sceneController->toScene(SceneClass::SelectScene);
+        app.frames(34);
+        app.runtime().renderer()->saveScreenshot(base + "select-opening.png");
+        app.frames(40);
+        app.runtime().renderer()->saveScreenshot(base + "select.png");
+        app.main().sceneController->toScene(SceneClass::AlbumScene);
+        app.frames(60);
+        app.runtime().renderer()->saveScreenshot(base + "album.png");
+    }
+}
