@@ -1,50 +1,92 @@
 #include "lib/BaseInterAdMC.h"
 
+#include "Main.h"
 #include "corvex/core/Log.h"
+#include "runtime/Runtime.h"
+#include "system/AdManager.h"
+#include "system/ManagerCalls.h"
 
-namespace {
-constexpr rt::Color kDim = rt::Color::rgb(0x262040, 230);
-constexpr rt::Color kFrame = rt::Color::rgb(0xfff8ec);
-constexpr rt::Color kBrass = rt::Color::rgb(0xc9a45c);
-// The medium rectangle (300 x 250) drawn at twice its size, centred on the design stage.
-constexpr rt::Rect kAdRect{20, 310, 600, 500};
-}  // namespace
-
-BaseInterAdMC::BaseInterAdMC() {
+BaseInterAdMC::BaseInterAdMC(Main& m, AdManager& ad) : main(m), adManager(ad) {
     setName("interAdMC");
-    auto backdrop = std::make_shared<rt::Shape>();
-    backdrop->fillRect({-100, -80, 840, 1280}, kDim);
-    backdrop->fillRect({kAdRect.x - 6, kAdRect.y - 6, kAdRect.width + 12, kAdRect.height + 12}, kFrame, 8);
-    backdrop->fillRect(kAdRect, rt::Color::rgb(0x3a2b35));
-    addChild(backdrop);
-    closeButton_ = std::make_shared<rt::Shape>();
-    closeButton_->fillRect({kAdRect.right() - 36, kAdRect.y - 46, 72, 72}, kBrass, 36);
-    addChild(closeButton_);
-    closeTap_ = closeButton_->on(rt::PointerEventType::Up, [this](rt::PointerEvent&) { pressClose(); });
     setVisible(false);
+    gotoAndStop(1);
 }
 
-void BaseInterAdMC::install(rt::Container& root) { root.addChildAt(shared_from_this(), 0); }
+BaseInterAdMC::~BaseInterAdMC() = default;
 
-void BaseInterAdMC::show(const std::string& interAdType) {
-    Log::logInfo("BaseInterAdMC", "show() @ 区分: " + interAdType);
-    kind_ = interAdType;
-    changeDispType(interAdType);
-    showing_ = true;
+void BaseInterAdMC::setup(std::shared_ptr<rt::DisplayObject> dummy, std::shared_ptr<rt::DisplayObject> button,
+                          int defaultHouchiSec) {
+    houchiFrameLimit = defaultHouchiSec * main.fps;
+    adDummy = std::move(dummy);
+    closeButton = std::move(button);
+    closeTap_ = closeButton->on(rt::PointerEventType::Up, [this](rt::PointerEvent&) { close(); });
+}
+
+void BaseInterAdMC::install() { main.addChildAt(shared_from_this(), 0); }
+
+void BaseInterAdMC::show(const std::string& kind) {
+    if (_isShown) {
+        managers::muteSound(main, true);
+        return;
+    }
+    Log::logInfo("BaseInterAdMC", "show() @ 区分: " + kind);
+    _isShown = true;
+    adManager.callInterAdStartCallback(false, kind);
+    changeDispType(kind);
+    adManager._stop_jishaWall();
+    adManager._stop_jishaZengamen();
+    managers::muteSound(main, true);
+    adManager.hideAllAds();
+    adManager.showInterAdRectan(adDummy.get());
     setVisible(true);
     keepTop();
 }
 
-void BaseInterAdMC::hide() {
-    showing_ = false;
+void BaseInterAdMC::close() {
+    if (!_isShown) return;
+    _isShown = false;
     setVisible(false);
+    if (parent() != nullptr) main.setChildIndex(this, 0);
+    managers::unMuteSound(main, true);
+    adManager.closeInterAdRectan();
+    adManager.unHideAllAds();
+    adManager.callInterAdEndCallback();
+    adManager.interAdClosedCallback();
+    adManager.resetInterAdCondition();
 }
 
 void BaseInterAdMC::keepTop() {
-    if (auto p = parentShared()) p->addChild(shared_from_this());
+    if (parent() == &main) main.setChildIndex(this, main.numChildren() - 1);
 }
 
-void BaseInterAdMC::pressClose() {
-    if (!showing_) return;
-    if (onClose_) onClose_();
+bool BaseInterAdMC::isReadyAd() const { return adManager.isReadyInterAdRectan(); }
+
+void BaseInterAdMC::setHouchi(bool on, int sec) {
+    _isEnabledHouchi = on;
+    houchiFrameCount = 0;
+    if (sec != -1) {
+        Log::logInfo("BaseInterAdMC", "放置判定時間を変更します。新しい秒数は " + std::to_string(sec) + " 秒です。");
+        houchiFrameLimit = sec * main.fps;
+    }
+    if (on && !adManager.isSinsaMode() && !adManager.isNoAdMode()) {
+        Log::logInfo("BaseInterAdMC", "放置時チェックを ON にしました。");
+        if (!clickListen_) clickListen_ = main.on(rt::PointerEventType::Up, [this](rt::PointerEvent&) { resetHouchiTime(); });
+        if (!moveListen_)
+            moveListen_ = main.on(rt::PointerEventType::Move, [this](rt::PointerEvent&) { resetHouchiTime(); });
+        if (!frameCheck_ && rt::hasRuntime()) frameCheck_ = rt::runtime().onFrame([this] { houchiCheck(); });
+    } else {
+        Log::logInfo("BaseInterAdMC", "放置時チェックを OFF にしました。");
+        clickListen_.reset();
+        moveListen_.reset();
+        frameCheck_.reset();
+    }
+}
+
+void BaseInterAdMC::houchiCheck() {
+    if (_isShown || main.chudanFlg == 1 || !adManager.isReadyInterAdRectan() || adManager._is_disp_jishaZengamen())
+        return;
+    if (++houchiFrameCount >= houchiFrameLimit) {
+        houchiFrameCount = 0;
+        show("Houchi");
+    }
 }

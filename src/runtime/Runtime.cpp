@@ -115,6 +115,10 @@ Handle Runtime::onFrame(std::function<void()> fn) { return impl_->frame.add(std:
 Handle Runtime::onOverlayTick(std::function<void()> fn) { return impl_->overlayTick.add(std::move(fn)); }
 Handle Runtime::onActivate(std::function<void()> fn) { return impl_->activate.add(std::move(fn)); }
 Handle Runtime::onDeactivate(std::function<void()> fn) { return impl_->deactivate.add(std::move(fn)); }
+void Runtime::sendLifecycle(bool active) {
+    if (active) impl_->activate.dispatch();
+    else impl_->deactivate.dispatch();
+}
 Handle Runtime::onExiting(std::function<void()> fn) { return impl_->exiting.add(std::move(fn)); }
 
 Handle Runtime::setTimeout(std::int64_t ms, std::function<void()> fn) {

@@ -74,6 +74,9 @@ public:
     [[nodiscard]] Handle onActivate(std::function<void()> fn);
     [[nodiscard]] Handle onDeactivate(std::function<void()> fn);
     [[nodiscard]] Handle onExiting(std::function<void()> fn);
+    // Sends the activate (true) or deactivate event to its listeners now, as the host
+    // would: a full-screen view over the app takes it out of the foreground.
+    void sendLifecycle(bool active);
     void exit(int code);
 
     // --- the loop
