@@ -26,6 +26,7 @@ std::shared_ptr<mcselect::PageMC> SelectScene::page(int no) const {
 }
 
 void SelectScene::build() {
+    if (!main->pro || !main->_tables) return;  // a bare application (switcher tests) has no data
     STAGE_MAX = main->pro->STAGE_MAX;
     bindScreen();
     PAGE_MAX = (STAGE_MAX + Pro::ONE_PAGE_MAX - 1) / Pro::ONE_PAGE_MAX;
