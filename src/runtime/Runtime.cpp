@@ -64,7 +64,7 @@ struct Timer {
 }  // namespace
 
 struct Runtime::Impl {
-    CallbackList<> frame, overlayTick, activate, deactivate, exiting;
+    CallbackList<> poll, frame, overlayTick, activate, deactivate, exiting;
 
     // Timers by due time, then by the order they were set in. Held through a shared
     // map so that a handle outliving the runtime cancels nothing.
@@ -113,6 +113,7 @@ std::int64_t Runtime::wallClockMs() const { return host_->wallClockMs(); }
 
 Handle Runtime::onFrame(std::function<void()> fn) { return impl_->frame.add(std::move(fn)); }
 Handle Runtime::onOverlayTick(std::function<void()> fn) { return impl_->overlayTick.add(std::move(fn)); }
+Handle Runtime::onPoll(std::function<void()> fn) { return impl_->poll.add(std::move(fn)); }
 Handle Runtime::onActivate(std::function<void()> fn) { return impl_->activate.add(std::move(fn)); }
 Handle Runtime::onDeactivate(std::function<void()> fn) { return impl_->deactivate.add(std::move(fn)); }
 void Runtime::sendLifecycle(bool active) {
@@ -146,6 +147,9 @@ void Runtime::exit(int code) { host_->requestExit(code); }
 
 void Runtime::tick() {
     Impl& im = *impl_;
+
+    im.poll.dispatch();
+    drainPosted();
 
     // Input and lifecycle, one event at a time, in the order they came.
     im.events.clear();

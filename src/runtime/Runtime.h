@@ -60,6 +60,9 @@ public:
     [[nodiscard]] Handle onFrame(std::function<void()> fn);
     // Overlay ticks run at the stage's nominal rate even while its frame rate is 0.
     [[nodiscard]] Handle onOverlayTick(std::function<void()> fn);
+    // Poll callbacks run once at the start of every tick, frame or not: for work that
+    // arrives from outside the loop (network transfers) and must not wait for a frame.
+    [[nodiscard]] Handle onPoll(std::function<void()> fn);
     // A one-shot timer `ms` (at least 1) from now; timers fire in order of due time, then of setting.
     [[nodiscard]] Handle setTimeout(std::int64_t ms, std::function<void()> fn);
     // Runs `fn` between frames, after the current event or callback (for completions).

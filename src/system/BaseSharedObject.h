@@ -26,4 +26,11 @@ public:
     virtual void selectAction(const std::string& /*sql*/, const std::vector<StoreValue>& /*param*/ = {}) {}
     virtual void execute(const std::string& /*sql*/, const std::vector<StoreValue>& /*param*/ = {}) {}
     virtual std::optional<Row> fetchRow() { return std::nullopt; }
+
+    // --- moving the store to another device through the API server
+    using SendResult = std::function<void(int ok_flg, const std::string& savekey, const std::string& rand_id)>;
+    using OkResult = std::function<void(int ok_flg)>;
+    virtual void sendSaveData(SendResult /*res_func*/) {}
+    virtual void sendSaveCan(const std::string& /*savekey*/, const std::string& /*rand_id*/, OkResult /*res_func*/) {}
+    virtual void getSaveData(const std::string& /*savekey*/, const std::string& /*rand_id*/, OkResult /*res_func*/) {}
 };

@@ -1,5 +1,6 @@
 #include "system/MySqlLite.h"
 
+#include "system/MyHTTP.h"
 
 namespace {
 MySqlLite* gFirst = nullptr;

@@ -12,6 +12,8 @@
 #include "system/BaseSharedObject.h"
 #include "system/OneSQL.h"
 
+class MyHTTP;
+
 class MySqlLite : public BaseSharedObject {
 public:
     // The game's store for the prefix: files in the runtime's storage directory, the
@@ -31,12 +33,32 @@ public:
     void execute(const std::string& sql, const std::vector<StoreValue>& param = {}) override;
     std::optional<Row> fetchRow() override { return oneSQL->fetchRow(); }
 
+    // The save transfer (MySqlLiteTransfer.cpp). Each calls back exactly once, later.
+    void sendSaveData(SendResult res_func) override;
+    void sendSaveCan(const std::string& savekey, const std::string& rand_id, OkResult res_func) override;
+    void getSaveData(const std::string& savekey, const std::string& rand_id, OkResult res_func) override;
+    // The largest save an import accepts.
+    static constexpr std::size_t MAX_IMPORT_BYTES = 32u << 20;
+
     const std::string appPrefix;
     std::unique_ptr<OneSQL> oneSQL;
     [[nodiscard]] const StoreData& dataLast() const { return dataLast_; }
 
 private:
     void load();
+    // --- transfer steps
+    [[nodiscard]] bool transferClient();
+    void sendFailed();
+    void uploadBackup();
+    void receiveFailed(bool restoreBackup, bool reopen);
+    void importDownloaded(const std::string& jsonStr);
+    void swapIn();
+
+    std::unique_ptr<MyHTTP> http_;
+    std::string savekey_, rand_id_;
+    SendResult sendCallback_;
+    OkResult cancelCallback_, receiveCallback_;
+
     StoreData dataLast_;
     std::set<std::string> rowKeys_;  // keys that have a row in the table
 };

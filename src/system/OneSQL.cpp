@@ -199,6 +199,19 @@ void OneSQL::backupEXE() {
     if (ok) backUpupdFlg_ = 0;
 }
 
+bool OneSQL::backupNow() {
+    if (openErrFlg_ != ERR_OK) return false;
+    const bool wasOpen = connIns_ != nullptr;
+    bool ok = true;
+    if (wasOpen) {
+        closeConn(&connIns_);
+        ok = openConn(&connIns_, dbFile, true);
+    }
+    if (ok) ok = rt::files::copyOver(dbFile, dbFileBackup);
+    if (ok) backUpupdFlg_ = 0;
+    return ok;
+}
+
 void OneSQL::_backup() {
     if (backFlg_ == 1) return;
     backFlg_ = 1;

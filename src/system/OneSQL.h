@@ -64,6 +64,9 @@ public:
     void _open();
     void _close();
     void backupEXE();
+    // Copies the database over its backup now, written to or not; false when the
+    // store is disabled or the copy failed. The save transfer needs a backup it can trust.
+    bool backupNow();
     [[nodiscard]] std::int64_t getSpaceSIze() const;
     static std::string fileDateToString(const std::filesystem::path& file);
     void disp_err_pop(const std::string& errMSG, const std::string& btnMsg = {}, std::function<void()> func = {});
@@ -82,6 +85,12 @@ public:
     // the snapshot is untouched and the error screen shows).
     bool flush(StoreData& data, StoreData& dataLast, std::set<std::string>& rowKeys);
     [[nodiscard]] std::string tableName() const { return "etc_data_" + appPrefix_; }
+    // The value under `key` in the key-value table of another database file, through a
+    // connection of its own that is closed again. None when the file does not open or
+    // has no such row; a statement that fails brings up the error screen.
+    std::optional<std::string> readKeyIn(const std::filesystem::path& file, const std::string& key);
+    // True when `file` opens as an SQLite database that passes a quick check.
+    [[nodiscard]] static bool isDatabaseFile(const std::filesystem::path& file);
 
     // --- value encoding (OneSQLCodec.cpp)
     static bool isArray(const StoreValue& v);

@@ -94,6 +94,45 @@ bool OneSQL::execute_in(Conn c, const std::string& sql, const std::vector<StoreV
     return true;
 }
 
+std::optional<std::string> OneSQL::readKeyIn(const std::filesystem::path& file, const std::string& key) {
+    if (openErrFlg_ != ERR_OK) return std::nullopt;
+    sqlite3* db = nullptr;
+    if (!openConn(&db, file, false)) return std::nullopt;
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT value FROM " + tableName() + " WHERE key = ?";
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    std::optional<std::string> value;
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(st, 0);
+            value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) sqlError(db, rc);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK ? value : std::nullopt;
+}
+
+bool OneSQL::isDatabaseFile(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_stmt* st = nullptr;
+        ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+             sqlite3_step(st) == SQLITE_ROW &&
+             std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    return ok;
+}
+
 std::optional<OneSQL::Row> OneSQL::fetchRow() {
     if (openErrFlg_ != ERR_OK || cursor_ >= lastResult_.size()) return std::nullopt;
     return lastResult_[cursor_++];

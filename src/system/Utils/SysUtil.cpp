@@ -4,58 +4,61 @@
 
 #include "Main.h"
 #include "corvex/core/Log.h"
+#include "corvex/utility/Str.h"
 #include "runtime/Runtime.h"
 #include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
 #include "system/MyAnalytics.h"
+#include "system/MyShare.h"
+#include "system/net/FormCodec.h"
 
 namespace {
 
-std::string percentEncode(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~')
-            out += static_cast<char>(c);
-        else
-            out += fmt::format("%{:02X}", c);
+const char* const kLogName = "SysUtil";
+
+std::string serverUrl(const std::string& pathAndQuery) {
+    Main* main = Main::getInstance();
+    if (main == nullptr || main->domain.empty()) return "";
+    return "https://" + main->domain + pathAndQuery;
+}
+
+void openServerPage(const std::string& url, const char* what) {
+    if (url.empty()) {
+        Log::logInfo(kLogName, std::string(what) + "() @ サーバーが設定されていないため開きません。");
+        return;
     }
-    return out;
+    SysUtil::openUrl(url);
 }
 
 }  // namespace
 
-std::string SysUtil::eventNameForSending(const std::string& eventName) {
-    std::string name = eventName;
-    for (char& c : name)
-        if (c == '_') c = '-';
-    if (name.empty()) return "";
-    for (char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-        if (!ok) return "";
-    }
-    return name;
+void SysUtil::openUrl(const std::string& url) {
+    if (!rt::hasRuntime()) return;
+    if (!rt::runtime().host().openUrl(url)) Log::logWarning(kLogName, "openUrl() @ ブラウザを開けません。");
 }
 
-void SysUtil::queue(const std::string& eventName, bool unique) {
-    const std::string name = eventNameForSending(eventName);
-    if (name.empty()) {
-        Log::logWarning("SysUtil", "sendEvent() @ 送信できないイベント名です: " + eventName);
+void SysUtil::openPrivacyPolicy() {
+    Main* main = Main::getInstance();
+    if (main == nullptr || main->settings.privacyUrl.empty()) {
+        Log::logInfo(kLogName, "openPrivacyPolicy() @ アドレスが設定されていないため開きません。");
         return;
     }
-    MainShori* shori = MainShori::instance();
-    if (shori != nullptr && shori->analytics) shori->analytics->addEvent(name, unique);
+    openUrl(main->settings.privacyUrl);
 }
 
-void SysUtil::sendEvent(const std::string& eventName) { queue(eventName, false); }
+std::string SysUtil::reviewUrl() { return serverUrl(fmt::format("/api_v1/review.php?app_id={}", Main::appID)); }
 
-void SysUtil::sendEventUnique(const std::string& eventName) { queue(eventName, true); }
+std::string SysUtil::lineFriendUrl() { return serverUrl(fmt::format("/bv-friend?{}-banner", Main::appID)); }
+
+void SysUtil::openReview() { openServerPage(reviewUrl(), "openReview"); }
+
+void SysUtil::openLineFriend() { openServerPage(lineFriendUrl(), "openLineFriend"); }
 
 std::string SysUtil::userId() {
     Main* main = Main::getInstance();
     if (main == nullptr || !main->so) return "";
     const std::string stored = main->so->data.get("bv_user_id").asText();
-    if (stored.size() == 16) return stored;
+    if (!stored.empty()) return stored;
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string id;
     for (int i = 0; i < 16; ++i) id += kLetters[rt::runtime().randomInt(0, 51)];
@@ -65,13 +68,39 @@ std::string SysUtil::userId() {
 }
 
 std::string SysUtil::contactUrl() {
-    Main* main = Main::getInstance();
-    const std::string host = main != nullptr ? main->domain : std::string();
-    return fmt::format("https://{}/api_v1/toiawase.php?app_name={}&app_ver={}&bv_user_id={}", host,
-                       percentEncode(Main::appName), percentEncode(MainShori::vNo), percentEncode(userId()));
+    // Letters, digits and "@-_.*+/" pass unchanged, as the contact page expects.
+    const std::string keep = "@*+/";
+    const auto enc = [&](const std::string& s) { return net::percentEncode(s, keep); };
+    const std::string url = serverUrl("/api_v1/toiawase.php");
+    if (url.empty()) return "";
+    return fmt::format("{}?app_name={}&app_ver={}&bv_user_id={}", url, enc(Main::appName), enc(MainShori::vNo),
+                       enc(userId()));
 }
 
-void SysUtil::openContact() {
-    if (!rt::hasRuntime()) return;
-    if (!rt::runtime().host().openUrl(contactUrl())) Log::logWarning("SysUtil", "openContact() @ ブラウザを開けません。");
+void SysUtil::openContact() { openServerPage(contactUrl(), "openContact"); }
+
+void SysUtil::openShare(const std::string& message, std::shared_ptr<rt::BitmapData> image, const std::string& url) {
+    MainShori* shori = MainShori::instance();
+    if (shori != nullptr && shori->share) shori->share->shareStrImage(message, std::move(image), url);
+}
+
+std::string SysUtil::numberedName(const std::string& eventName, int eventNumber, unsigned eventNumberDigit) {
+    if (eventNumber == -1) return eventName;
+    return eventName + "-" + Str::zeroPadding(eventNumber, eventNumberDigit);
+}
+
+std::string SysUtil::eventNameForSending(const std::string& eventName) {
+    return MyAnalytics::sendableName(eventName).value_or("");
+}
+
+void SysUtil::sendEvent(const std::string& eventName, int eventNumber, unsigned eventNumberDigit) {
+    MainShori* shori = MainShori::instance();
+    if (shori != nullptr && shori->analytics)
+        shori->analytics->sendEvent(numberedName(eventName, eventNumber, eventNumberDigit));
+}
+
+void SysUtil::sendEventUnique(const std::string& eventName, int eventNumber, unsigned eventNumberDigit) {
+    MainShori* shori = MainShori::instance();
+    if (shori != nullptr && shori->analytics)
+        shori->analytics->sendEventUnique(numberedName(eventName, eventNumber, eventNumberDigit));
 }

@@ -1,0 +1,6 @@
+#include "system/PlatformServices.h"
+
+PlatformServices& platformServices() {
+    static PlatformServices services;
+    return services;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A self-signed certificate for the loopback address, made fresh at every start, so
+// that the game's client verifies the server exactly as it verifies a real one.
+
+#include <filesystem>
+#include <string>
+
+struct CertificateFiles {
+    std::filesystem::path certificate;  // PEM; also the CA file the game is given
+    std::filesystem::path key;          // PEM
+};
+
+// Writes both files into `dir`; throws std::runtime_error with one line on failure.
+CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir);
