@@ -30,7 +30,7 @@ ConfirmPop::ConfirmPop() : BasePop("ConfirmPop") {
         }, 0.9);
     }
     _noAdPop = std::make_shared<NoAdPop>();
-    mc::adopt(*this, "_noAdPop", _noAdPop);
+    addChild(_noAdPop);
     onFrame(10, [this] { openEnd(); });
     onFrame(17, [this] { frameEnd(); });
 }

@@ -12,8 +12,8 @@ const char* const kStepNames[] = {"手順①", "手順②", "手順③", "手順
 
 HintPop::HintPop() : BasePop("HintPop") {
     _dogaDialogMC = find("_dogaDialogMC");
-    _mapPictureMC = find<rt::Container>("_mapPictureMC");
-    _daishiMC = find("_daishiMC");
+    _mapPictureMC = mc::findDeep(*this, "_mapPictureMC");
+    _daishiMC = mc::findDeep(*this, "_daishiMC");
     _focusIconMC = find("_focusIconMC");
     _rightBtn = find<rt::MovieClip>("_rightBtn");
     _leftBtn = find<rt::MovieClip>("_leftBtn");
@@ -23,7 +23,7 @@ HintPop::HintPop() : BasePop("HintPop") {
     pop::enable(find("_setumeiMC"), false);
     for (const auto& d : std::initializer_list<rt::DisplayPtr>{_episodeTxt, _stepNumTxt, _commentTxt})
         if (d) d->setMouseEnabled(false);
-    for (const auto& c : {_mapPictureMC, _daishiMC, _focusIconMC}) pop::enable(c, false);
+    for (const auto& c : std::initializer_list<rt::DisplayPtr>{_mapPictureMC, _daishiMC, _focusIconMC}) pop::enable(c, false);
     addCodeButton(find("_adBtn"), BUTTON_TO_HINT);
     addCodeButton(_rightBtn, BUTTON_RIGHT);
     addCodeButton(_leftBtn, BUTTON_LEFT);

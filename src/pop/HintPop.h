@@ -43,7 +43,9 @@ private:
     int stageNo = 0, hintNo = 0, hintStepMax = 0, focusStepNo = 1, focusIconNo = 1;
     double perPosX = 1, perPosY = 1, offSetX = 0, offSetY = 0;
     std::set<int> placed;
-    rt::ContainerPtr _dogaDialogMC, _mapPictureMC, _daishiMC, _focusIconMC;
+    rt::DisplayPtr _mapPictureMC;
+    rt::DisplayPtr _daishiMC;
+    rt::ContainerPtr _dogaDialogMC, _focusIconMC;
     rt::ClipPtr _rightBtn, _leftBtn;
     std::array<rt::ContainerPtr, ICON_MAX> icons{};
     rt::TextFieldPtr _stepNumTxt, _commentTxt, _episodeTxt;

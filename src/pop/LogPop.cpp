@@ -33,9 +33,13 @@ LogPop::LogPop() : BasePop("LogPop") {
     _logTxt->setMouseEnabled(false);
     _logContainerMC->addChild(_logTxt);
     if (_logMaskMC) {
-        // The window: the container's parent draws only what lies inside it.
-        _logMaskMC->setAlpha(0.55);
-        _logContainerMC->setClipRect(_logMaskMC->getBounds(_logContainerMC.get()));
+        // The window: a holder at the popup's origin, in the container's place, draws
+        // only what lies inside the mask's bounds.
+        auto window = std::make_shared<rt::Container>();
+        window->setName("_logWindow");
+        window->setClipRect(_logMaskMC->getBounds(this));
+        addChildAt(window, childIndex(_logContainerMC.get()));
+        window->addChild(_logContainerMC);
     }
     defaultWidth = w;
     defaultHeight = _logMaskMC ? _logMaskMC->height() : 790;
@@ -88,17 +92,18 @@ void LogPop::popOpen() {
 void LogPop::popFooterClose() {
     if (isPlaying()) return;
     BasePop::popFooterClose();
-    scroll->_stop();
+    if (scroll) scroll->_stop();
 }
 
 void LogPop::play_loop() {
     if (stat == 0) return;
     takeButton();
-    scroll->play_loop();
+    if (scroll) scroll->play_loop();
 }
 
 void LogPop::_remove() {
     if (scroll) scroll->_remove();
+    scroll.reset();
     if (main != nullptr && main->mcInBmpDisposer)
         for (const auto& d : {_logContainerMC, _logBarMC, _logBallMC}) main->mcInBmpDisposer->deleteDisplayObject(d);
     BasePop::_remove();

@@ -1,5 +1,6 @@
 #include "pop/MapPop.h"
 
+
 #include "Main.h"
 #include "Tables.h"
 #include "lib/BitmapDataMaster.h"
@@ -11,11 +12,11 @@
 #include "system/MyClickManager.h"
 
 MapPop::MapPop() : BasePop("MapPop") {
-    _mapPictureMC = find("_mapPictureMC");
+    _mapPictureMC = mc::findDeep(*this, "_mapPictureMC");
     _playerIconMC = find("_playerIconMC");
     _npcIconMC = find<rt::MovieClip>("_npcIconMC");
     _personMC = find("_personMC");
-    for (const auto& c : std::initializer_list<rt::ContainerPtr>{_mapPictureMC, _playerIconMC, _npcIconMC})
+    for (const auto& c : std::initializer_list<rt::DisplayPtr>{_mapPictureMC, _playerIconMC, _npcIconMC})
         pop::enable(c, false);
     if (_npcIconMC) _npcIconMC->stopAll();
     Tables* tables = main != nullptr ? main->_tables.get() : nullptr;
@@ -38,11 +39,11 @@ MapPop::MapPop() : BasePop("MapPop") {
         auto& b = buttons[static_cast<std::size_t>(k - 1)];
         auto& a = areas[static_cast<std::size_t>(k - 1)];
         b = find("_warp" + std::to_string(k) + "Btn");
-        a = find("_warp" + std::to_string(k) + "HitAreaMC");
+        a = mc::findDeep(*this, "_warp" + std::to_string(k) + "HitAreaMC");
         // Each point stands on its warp row's cell, named after its area.
         if (tables != nullptr) {
             const rt::Point at = cellToPicture(tables->getWarpX(k), tables->getWarpY(k));
-            for (const auto& c : {b, a})
+            for (const auto& c : std::initializer_list<rt::DisplayPtr>{b, a})
                 if (c) c->setPosition(at.x, at.y);
             if (auto name = b ? mc::find<rt::TextField>(*b, "_nameTxt") : nullptr) name->setText(tables->getWarpName(k));
         }
@@ -65,7 +66,7 @@ void MapPop::_remove() {
         npcBmp.reset();
     }
     if (main != nullptr && main->mcInBmpDisposer)
-        for (const auto& c : std::initializer_list<rt::ContainerPtr>{_npcIconMC, _playerIconMC, _mapPictureMC})
+        for (const auto& c : std::initializer_list<rt::DisplayPtr>{_npcIconMC, _playerIconMC, _mapPictureMC})
             main->mcInBmpDisposer->deleteDisplayObject(c);
     areas = {};
     buttons = {};
@@ -108,9 +109,9 @@ void MapPop::popOpen(int cellX, int cellY) {
                 if (auto p = std::static_pointer_cast<MapPop>(weak.lock())) p->onTouch(kind, e.stage);
             };
         };
-        clicks.addEventListenerDown(me, handler(1));
+        // One registration for press and release (a separate release one would disarm the press).
+        clicks.addEventListenerDownUp(me, handler(1), handler(3));
         clicks.addEventListenerMove(me, handler(2));
-        clicks.addEventListenerUP(me, handler(3));
         touchRegistered = true;
     }
     if (_npcIconMC) _npcIconMC->playAll();
@@ -131,8 +132,10 @@ void MapPop::onTouch(int kind, rt::Point at) {
 }
 
 rt::Rect MapPop::areaRect(int k) const {
+    // A touch area is the square drawn for it around its point.
+    constexpr double kHalf = 46;
     const auto& a = areas[static_cast<std::size_t>(k - 1)];
-    return a ? a->getBounds(this) : rt::Rect{};
+    return a ? rt::Rect{a->x() - kHalf, a->y() - kHalf, 2 * kHalf, 2 * kHalf} : rt::Rect{};
 }
 
 void MapPop::play_loop() {

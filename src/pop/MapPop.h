@@ -36,8 +36,10 @@ private:
     rt::Point touchPos;
     bool tutorialShown = false;
     bool touchRegistered = false;
-    std::array<rt::ContainerPtr, BUTTON_MAX> buttons{}, areas{};
-    rt::ContainerPtr _mapPictureMC, _playerIconMC, _personMC;
+    std::array<rt::ContainerPtr, BUTTON_MAX> buttons{};
+    std::array<rt::DisplayPtr, BUTTON_MAX> areas{};
+    rt::DisplayPtr _mapPictureMC;
+    rt::ContainerPtr _playerIconMC, _personMC;
     rt::ClipPtr _npcIconMC;
     std::shared_ptr<rt::Bitmap> npcBmp;
     std::shared_ptr<MapTutorialPop> _mapTutorialPop;
