@@ -113,6 +113,7 @@ void checkGlyphs(const Context& ctx) {
     GlyphCheck g{ctx, {}};
     const auto rows = speechRows(ctx.pkg);
     for (const SpeechRow& r : rows) {
+        if (r.unshown()) continue;
         auto report = [&](const std::string& m) { ctx.inScenario(*r.group, r.row, r.block->tag, m); };
         if (r.speech != "+") g.text(r.speech, "Maruberi", report);
         if (r.speaker != "none" && r.speaker != "+") g.text(r.speaker, "Maruberi", report);

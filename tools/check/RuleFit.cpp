@@ -56,9 +56,7 @@ void checkLineFit(const Context& ctx) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SpeechRow& r = rows[i];
         // A choice row's words go on buttons; a warp or a clear ends the talk unshown.
-        if (isChoiceRow(rows, i) || r.speech == "+") continue;
-        if (!r.story && (r.direction.find("warp") != std::string::npos || r.direction.find("clear") != std::string::npos))
-            continue;
+        if (isChoiceRow(rows, i) || r.speech == "+" || r.unshown()) continue;
         auto bad = [&](const std::string& m) { ctx.inScenario(*r.group, r.row, r.block->tag, m); };
         Measure m = r.story ? story : field;
         if (r.direction.find("LARGE") != std::string::npos) m.format.size = talkwindow::kLargeFontSize;

@@ -203,7 +203,7 @@ void checkSpeakers(const Context& ctx) {
     const auto rows = speechRows(ctx.pkg);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SpeechRow& r = rows[i];
-        if (isChoiceRow(rows, i) || kFixed.contains(r.speaker)) continue;
+        if (isChoiceRow(rows, i) || r.unshown() || kFixed.contains(r.speaker)) continue;
         std::string shown = r.speaker;
         std::erase_if(shown, [](char c) { return c >= '0' && c <= '9'; });
         const std::string& head = r.group->head;

@@ -40,6 +40,10 @@ struct SpeechRow {
     int row;
     std::string direction, speaker, speech;
     bool story;  // played by the shop's dialogue player (scenario_1, 3 and 4 of an episode)
+    // A field row that warps or clears ends the talk before its speaker and speech show.
+    [[nodiscard]] bool unshown() const {
+        return !story && (direction.find("warp") != std::string::npos || direction.find("clear") != std::string::npos);
+    }
 };
 std::vector<SpeechRow> speechRows(const Package& pkg);
 bool isStoryBlock(const std::string& head, const std::string& tag);
