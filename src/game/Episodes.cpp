@@ -9,5 +9,6 @@
 // The table is optional, but without it the content checker cannot tell which talks the
 // script asks for.
 void registerShippedEpisodes() {
-    GAME_BASE::registerEpisode("TUTORIAL", [](FieldContext c) { return std::make_shared<GAME_TUTORIAL>(c); });
+    GAME_BASE::registerEpisode("TUTORIAL", [](FieldContext c) { return std::make_shared<GAME_TUTORIAL>(c); },
+                               &GAME_TUTORIAL::spec());
 }
