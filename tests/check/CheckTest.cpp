@@ -182,6 +182,13 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/scenarioData.txt:5: group FIX, block scenario_2: speaker \"旅人\" has no row in colorData.txt"},
         {"speakers: no such passer-by", [&](Files& f) { replace(f, sheet, "八百屋\t今日", "魚屋\t今日"); },
          "textfile/scenarioData.txt:2: group BASE, block base_mob_talk_802: speaker \"魚屋\" is no passer-by"},
+        {"speakers: another spot's passer-by",
+         [&](Files& f) {
+             f.at("textfile/mobData.txt") += "2\t803\t魚屋\t0\t0\t0\r\n";
+             replace(f, sheet, "八百屋\t今日", "魚屋\t今日");
+         },
+         "textfile/scenarioData.txt:2: group BASE, block base_mob_talk_802: speaker \"魚屋\" is not the passer-by of "
+         "this spot, 八百屋"},
         {"pictures: the photo", [&](Files& f) { f.erase("pictures/PHOTO_BMP_FIX.png"); },
          "pictures/PHOTO_BMP_FIX.png: episode FIX: missing: the episode's photo"},
         {"sounds: not registered", [&](Files& f) { replace(f, sheet, "playSE_DOOR_OPEN", "playSE_DOORBELL"); },

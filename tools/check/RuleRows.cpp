@@ -191,9 +191,13 @@ void checkSpeakers(const Context& ctx) {
     for (std::size_t r = 1; r < colour.rows.size(); ++r)
         if (colour.rows[r].size() > 1) colours[colour.rows[r][0]].insert(colour.rows[r][1]);
     std::set<std::string> passers;
+    std::map<std::string, std::string> standsOn;  // passer-by by the block of their spot
     const DataFile& mob = ctx.pkg.file("mobData.txt");
     for (std::size_t r = 1; r < mob.rows.size(); ++r)
-        if (mob.rows[r].size() > 2 && mob.rows[r][2] != "none") passers.insert(mob.rows[r][2]);
+        if (mob.rows[r].size() > 2 && mob.rows[r][2] != "none") {
+            passers.insert(mob.rows[r][2]);
+            standsOn["base_mob_talk_" + mob.rows[r][1]] = mob.rows[r][2];
+        }
     std::map<std::string, std::set<std::string>> cast;
     for (const Episode& e : ctx.pkg.episodes())
         for (const std::string& n : e.cast())
@@ -208,9 +212,18 @@ void checkSpeakers(const Context& ctx) {
         std::erase_if(shown, [](char c) { return c >= '0' && c <= '9'; });
         const std::string& head = r.group->head;
         if (head == "BASE") {
-            if (!passers.contains(r.speaker) && !passers.contains(shown) && r.speaker != "旅人")
+            if (!passers.contains(r.speaker) && !passers.contains(shown) && r.speaker != "旅人") {
                 ctx.inScenario(*r.group, r.row, r.block->tag,
                                fmt::format("speaker \"{}\" is no passer-by of mobData.txt", r.speaker));
+                continue;
+            }
+            // A passer-by's own talk is theirs alone: another passer-by's name on it is a
+            // block copied from a neighbour and left unrenamed.
+            const auto own = standsOn.find(r.block->tag);
+            if (own != standsOn.end() && r.speaker != "旅人" && r.speaker != own->second && shown != own->second)
+                ctx.inScenario(*r.group, r.row, r.block->tag,
+                               fmt::format("speaker \"{}\" is not the passer-by of this spot, {}", r.speaker,
+                                           own->second));
             continue;
         }
         const auto& named = colours[head];
