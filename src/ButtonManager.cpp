@@ -3,15 +3,11 @@
 #include <exception>
 
 #include "Main.h"
+#include "lib/SoundMaster.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Library.h"
 #include "runtime/Runtime.h"
 #include "system/MyClickManager.h"
-
-#if __has_include("lib/SoundMaster.h")
-#include "lib/SoundMaster.h"
-#define MIREL_HAS_SOUND_MASTER 1
-#endif
 
 namespace {
 
@@ -59,17 +55,24 @@ void ButtonManager::add(const rt::ContainerPtr& button, Function fn, double scal
     button->addChild(hitArea);
     button->setMouseChildren(false);  // every press inside reaches the button itself
 
+    // Delayed handlers may run after this manager or the button went: both are looked up again.
     const Key k = button;
-    std::weak_ptr<ButtonManager*> self = self_;
-    auto later = [self](auto member) {
-        return [self, member](auto&&... args) {
-            if (auto s = self.lock(); s && *s) ((**s).*member)(args...);
-        };
+    const std::weak_ptr<ButtonManager*> self = self_;
+    auto alive = [self]() -> ButtonManager* {
+        const auto s = self.lock();
+        return s ? *s : nullptr;
     };
     clicks_->addEventListenerDownUp(
-        button, [later, k](rt::PointerEvent&) { later(&ButtonManager::onDown)(k); },
-        [later, k](rt::PointerEvent& e) { later(&ButtonManager::onUp)(k, e); });
-    clicks_->addEventListenerOut(button, [later, k](rt::PointerEvent&) { later(&ButtonManager::onOut)(k); });
+        button,
+        [alive, k](rt::PointerEvent&) {
+            if (ButtonManager* m = alive()) m->onDown(k);
+        },
+        [alive, k](rt::PointerEvent& e) {
+            if (ButtonManager* m = alive()) m->onUp(k, e);
+        });
+    clicks_->addEventListenerOut(button, [alive, k](rt::PointerEvent&) {
+        if (ButtonManager* m = alive()) m->onOut(k);
+    });
 
     Button b;
     b.buttonMC = button;
@@ -148,9 +151,7 @@ void ButtonManager::playSound(const std::string& name) {
         playSE_(name);
         return;
     }
-#ifdef MIREL_HAS_SOUND_MASTER
     if (Main* main = Main::getInstance(); main && main->soundMaster) main->soundMaster->playSE(name);
-#endif
 }
 
 void ButtonManager::changeSoundEfect(const rt::ContainerPtr& button, std::optional<std::string> name) {

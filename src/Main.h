@@ -96,6 +96,7 @@ public:
     void rebootCallback();
 
 private:
+    friend class MainShori;  // hands the advertising identifier on through the callback below
     Main();
     void idfaCompletionCallback(const std::string& idfa);
 };

@@ -2,13 +2,72 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "runtime/Audio.h"
+#include "runtime/Files.h"
+#include "runtime/host/SdlHost.h"
+#include "system/AppRunner.h"
+#include "system/TextLoader.h"
+
+namespace {
+
+// The app package: beside the program, unless MIREL_APP_DIR says otherwise.
+std::filesystem::path appDirectory() {
+    if (const char* env = std::getenv("MIREL_APP_DIR"); env != nullptr && *env != '\0') return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"ヨルテミア"};
-    std::string dataDir, settings;
+    CLI::App app{"ヨルテミア — ステージ型短編ストーリー"};
+    std::string dataDir = rt::files::defaultStorageDir().string();
+    std::string settingsFile;
     app.add_option("--data-dir", dataDir, "where saves are kept");
-    app.add_option("--settings", settings, "a settings file");
+    app.add_option("--settings", settingsFile, "a settings file (YAML)");
     app.set_version_flag("--version", std::string(MIREL_VERSION));
-    CLI11_PARSE(app, argc, argv);
-    fmt::print(stderr, "mirel: the game is not assembled yet\n");
-    return 1;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        fmt::print(stderr, "mirel: {}\n", e.what());
+        return 2;
+    }
+
+    AppRunner::Options options;
+    options.appDir = appDirectory();
+    options.storageDir = dataDir;
+    options.frameRate = 30;
+    try {
+        if (!settingsFile.empty()) options.settings = loadAppSettings(settingsFile);
+    } catch (const SettingsError& e) {
+        fmt::print(stderr, "mirel: {}\n", e.what());
+        return 2;
+    }
+
+    std::unique_ptr<rt::SdlHost> host;
+    try {
+        host = std::make_unique<rt::SdlHost>(rt::SdlHost::Options{});
+    } catch (const std::runtime_error& e) {
+        fmt::print(stderr, "mirel: {}\n", e.what());
+        return 1;
+    }
+    options.audio = rt::createAudio((options.appDir / "sound").string(), false);
+
+    AppRunner runner(std::move(host), std::move(options));
+    try {
+        runner.start();
+    } catch (const DataFileError& e) {
+        fmt::print(stderr, "mirel: {}\n", e.what());
+        return 1;
+    }
+    return runner.run();
 }

@@ -1,7 +1,6 @@
 #include "common/TextWrite.h"
 
 #include <cmath>
-#include <regex>
 
 #include "corvex/utility/Str.h"
 
@@ -31,6 +30,30 @@ std::string escaped(const std::string& c) {
     if (c == "<") return "&lt;";
     if (c == "&") return "&amp;";
     return c;
+}
+
+// Every SIZE attribute (any case, a quoted run of digits) set to `size`.
+std::string replaceSizes(const std::string& tag, int size) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < tag.size()) {
+        const bool name = i + 6 <= tag.size() && (tag[i] == 'S' || tag[i] == 's') &&
+                          (tag[i + 1] == 'I' || tag[i + 1] == 'i') && (tag[i + 2] == 'Z' || tag[i + 2] == 'z') &&
+                          (tag[i + 3] == 'E' || tag[i + 3] == 'e') && tag[i + 4] == '=' &&
+                          (tag[i + 5] == '"' || tag[i + 5] == '\'');
+        if (name) {
+            const char quote = tag[i + 5];
+            std::size_t j = i + 6;
+            while (j < tag.size() && tag[j] >= '0' && tag[j] <= '9') ++j;
+            if (j < tag.size() && tag[j] == quote) {
+                out += "SIZE=\"" + std::to_string(size) + "\"";
+                i = j + 1;
+                continue;
+            }
+        }
+        out += tag[i++];
+    }
+    return out;
 }
 
 }  // namespace
@@ -97,8 +120,7 @@ void TextWrite::setWriteSpeed(int steps) { defMachi = std::max(steps, 1); }
 void TextWrite::setFontSize(int size) {
     if (size == now_size) return;
     now_size = size;
-    static const std::regex sizeAttr(R"re(SIZE=("[0-9]*"|'[0-9]*'))re", std::regex::icase);
-    tagStart = std::regex_replace(tagStart, sizeAttr, "SIZE=\"" + std::to_string(size) + "\"");
+    tagStart = replaceSizes(tagStart, size);
 }
 
 void TextWrite::setColor(const std::string& run, const std::string& color, int size) {

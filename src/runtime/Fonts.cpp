@@ -1,8 +1,8 @@
 // Font files and their opened sizes.
 //
-// Each registered file is read into memory once and opened at each whole pixel size
-// that is asked for, normal and bold apart (switching a face's style throws its glyph
-// cache away). Fractional sizes are measured at the nearest whole size and the result
+// Each registered file is opened at each whole pixel size that is asked for, normal and
+// bold apart (switching a face's style throws its glyph cache away). Faces read their
+// file as they need it: the title face is large and only a few of its glyphs are used. Fractional sizes are measured at the nearest whole size and the result
 // scaled, so that layout stays smooth when a size is computed; drawing always uses a
 // whole size, at the device's pixel density. Bold is the face's own synthetic bold.
 //
@@ -11,9 +11,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -32,7 +32,6 @@ using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 struct FontFile {
     std::string family;
     std::string path;
-    std::vector<unsigned char> bytes;  // the opened faces read from here
     bool failed = false;
 };
 
@@ -85,17 +84,7 @@ struct State {
         if (auto it = open.find(key); it != open.end()) return it->second.get();
         FontFile& f = files[file];
         if (f.failed || !library()) return nullptr;
-        if (f.bytes.empty()) {
-            std::ifstream in(f.path, std::ios::binary);
-            f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (f.bytes.empty()) {
-                f.failed = true;
-                logLine("[Fonts] <ERROR> cannot read the font file " + f.path);
-                return nullptr;
-            }
-        }
-        SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
-        TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+        TTF_Font* font = TTF_OpenFont(f.path.c_str(), px);
         if (!font) {
             f.failed = true;
             logLine("[Fonts] <ERROR> cannot open the font file " + f.path + ": " + TTF_GetError());
@@ -139,8 +128,9 @@ std::uint64_t text::fontsGeneration() { return state().generation; }
 void Fonts::registerFamily(const std::string& family, const std::string& path) {
     State& s = state();
     s.open.clear();
-    std::erase_if(s.files, [&](const FontFile& f) { return f.family == family; });
-    s.files.push_back({family, path, {}, false});
+    auto same = std::find_if(s.files.begin(), s.files.end(), [&](const FontFile& f) { return f.family == family; });
+    if (same != s.files.end()) *same = {family, path, false};  // keeps its place, and so the default
+    else s.files.push_back({family, path, false});
     ++s.generation;
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/Library.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
+#include "runtime/Text.h"
 
 namespace rt {
 
@@ -88,6 +89,8 @@ Runtime::Runtime(std::unique_ptr<Host> host, Options options)
     stage_->setFrameRate(options_.frameRate);
     stage_->setDrawableSize(host_->drawableSize());
     library_ = std::make_unique<Library>(options_.appDir);
+    if (std::error_code ec; std::filesystem::is_directory(options_.appDir / "fonts", ec))
+        Fonts::registerPackageFonts(options_.appDir.string());
     impl_->rng.seed(host_->randomSeed());
     impl_->startMs = host_->nowMs();
     impl_->frames.rebase(stage_->frameRate(), impl_->startMs);

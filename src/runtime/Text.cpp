@@ -52,25 +52,34 @@ double measureRange(const std::vector<Char>& chars, std::size_t from, std::size_
     return w;
 }
 
-// Where the lines of a paragraph end, wrapped to `width`.
+// Where the lines of a paragraph end, wrapped to `width`. A line's stretch widens
+// with every character, so the longest stretch that fits is searched for, galloping
+// out and then halving, rather than measured one character at a time.
 std::vector<std::size_t> wrapPoints(const std::vector<Char>& chars, double width) {
     std::vector<std::size_t> ends;
-    std::size_t start = 0;
     const std::size_t n = chars.size();
+    std::size_t start = 0;
     while (start < n) {
-        double committed = 0;  // runs of the line before the one growing
-        std::size_t runStart = start, k = start;
-        for (; k < n; ++k) {
-            if (!sameFormat(chars[k], chars[runStart])) {
-                committed += measureRange(chars, runStart, k);
-                runStart = k;
+        auto fits = [&](std::size_t end) { return measureRange(chars, start, end) <= width; };
+        // A character wider than the whole line still gets a line of its own.
+        std::size_t good = start + 1, bad = n + 1;
+        for (std::size_t step = 8; good < n; step *= 2) {
+            const std::size_t probe = std::min(n, good + step);
+            if (!fits(probe)) {
+                bad = probe;
+                break;
             }
-            // A character wider than the whole line still gets a line of its own.
-            if (k > start && committed + measureRange(chars, runStart, k + 1) > width) break;
+            good = probe;
         }
-        std::size_t end = k;
-        if (k < n)
+        while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (fits(mid) ? good : bad) = mid;
+        }
+        std::size_t end = good;
+        if (end < n) {
             while (end > start + 1 && mayNotStartLine(chars[end].c)) --end;
+            if (mayNotStartLine(chars[end].c)) end = good;  // a line of such marks breaks where it must
+        }
         ends.push_back(end);
         start = end;
     }
@@ -255,13 +264,10 @@ void TextField::buildLayout() const {
             out->lines.push_back(std::move(line));
         }
         TextLine& last = out->lines.back();
-        TextRun caret;
-        caret.utf8 = "|";
-        caret.format = format_;
-        caret.x = last.runs.empty() ? alignedX(format_.align, width_, 0) : last.runs.back().x + last.runs.back().width;
-        caret.baseline = last.top + last.ascent;
-        caret.width = 0;
-        last.runs.push_back(std::move(caret));
+        const double x =
+            last.runs.empty() ? alignedX(format_.align, width_, 0) : last.runs.back().x + last.runs.back().width;
+        last.runs.push_back(TextRun{.utf8 = std::string(1, '|'), .format = format_, .x = x,
+                                    .baseline = last.top + last.ascent, .width = 0});
     }
 
     layout_ = std::move(out);

@@ -259,7 +259,9 @@ bool parseAlign(std::string_view v, TextFormat::Align& out) {
 
 class Reader {
 public:
-    Reader(std::string_view html, const TextFormat& base) : s_(html) { stack_.push_back({"", base}); }
+    Reader(std::string_view html, const TextFormat& base) : s_(html), lastOpened_(base) {
+        stack_.push_back({"", base});
+    }
 
     Spans run() {
         for (std::size_t i = 0; i < s_.size();) {
@@ -291,16 +293,24 @@ public:
 private:
     [[nodiscard]] const TextFormat& current() const { return stack_.back().second; }
 
+    // A paragraph's break is written when its first content arrives, in the format that
+    // content begins with; an empty paragraph takes the format of its last open tag.
+    void payBreak(const TextFormat& f) {
+        if (!owed_) return;
+        owed_ = false;
+        appendSpan(spans_, "\r", f);
+    }
     void emit(std::string_view text) {
-        if (paragraphEnded_) {
-            paragraphEnded_ = false;
-            appendSpan(spans_, "\r", current());
-        }
+        payBreak(current());
         appendSpan(spans_, text, current());
     }
     void lineBreak() {
-        paragraphEnded_ = false;
+        payBreak(current());
         appendSpan(spans_, "\r", current());
+    }
+    void open(const std::string& name, const TextFormat& f) {
+        stack_.push_back({name, f});
+        lastOpened_ = f;
     }
 
     void apply(const Tag& tag) {
@@ -308,18 +318,16 @@ private:
             if (!tag.closing) lineBreak();
         } else if (tag.name == "p") {
             if (tag.closing) {
-                paragraphEnded_ = true;
+                payBreak(lastOpened_);
+                owed_ = true;
                 closeTag("p");
                 return;
             }
             // A paragraph starts on a line of its own.
-            if (paragraphEnded_ || (!spans_.empty() && !spans_.back().utf8.ends_with('\r'))) {
-                paragraphEnded_ = false;
-                appendSpan(spans_, "\r", current());
-            }
+            if (!spans_.empty() && !spans_.back().utf8.ends_with('\r')) owed_ = true;
             TextFormat f = current();
             if (const auto* a = tag.attribute("align")) parseAlign(*a, f.align);
-            stack_.push_back({"p", f});
+            open("p", f);
         } else if (tag.name == "font" || tag.name == "b") {
             if (tag.closing) {
                 closeTag(tag.name);
@@ -330,7 +338,7 @@ private:
             if (const auto* a = tag.attribute("color")) parseColor(*a, f.color);
             if (const auto* a = tag.attribute("size")) parseSize(*a, f.size, f.size);
             if (const auto* a = tag.attribute("face"); a && !a->empty()) f.font = *a;
-            stack_.push_back({tag.name, f});
+            open(tag.name, f);
         }
         // Anything else is dropped.
     }
@@ -339,17 +347,20 @@ private:
     // with no matching open is ignored.
     void closeTag(const std::string& name) {
         for (std::size_t k = stack_.size(); k-- > 1;) {
-            if (stack_[k].first == name) {
-                stack_.resize(k);
-                return;
-            }
+            if (stack_[k].first != name) continue;
+            // A paragraph closed along with an outer tag ends its line all the same.
+            for (std::size_t i = k; i < stack_.size(); ++i)
+                if (stack_[i].first == "p") owed_ = true;
+            stack_.resize(k);
+            return;
         }
     }
 
     std::string_view s_;
     std::vector<std::pair<std::string, TextFormat>> stack_;
     Spans spans_;
-    bool paragraphEnded_ = false;  // a </P> was read; a break comes before any more text
+    bool owed_ = false;  // a paragraph ended or began: a break comes before more content
+    TextFormat lastOpened_;
 };
 
 }  // namespace
@@ -420,7 +431,8 @@ std::string toHtml(const Spans& spans, const TextFormat& base) {
         std::string_view rest = s.utf8;
         for (;;) {
             const std::size_t cr = rest.find('\r');
-            if (cr != 0) paragraphs.back().push_back({rest.substr(0, cr), &s.format});
+            if (const std::string_view piece = rest.substr(0, cr); !piece.empty())
+                paragraphs.back().push_back({piece, &s.format});
             if (cr == std::string_view::npos) break;
             paragraphs.emplace_back();
             emptyFormat.push_back(&s.format);

@@ -17,7 +17,8 @@ namespace {
 
 // The application object and the scenes keep their colours whatever is pressed.
 bool lightnessLocked(const rt::DisplayObject& obj) {
-    return dynamic_cast<const IFScene*>(&obj) != nullptr || dynamic_cast<const Main*>(&obj) != nullptr;
+    const Main* app = Main::getInstance();
+    return dynamic_cast<const IFScene*>(&obj) != nullptr || (app && &obj == static_cast<const rt::DisplayObject*>(app));
 }
 
 }  // namespace

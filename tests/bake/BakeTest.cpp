@@ -122,9 +122,9 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
     write(content_ / "art/Plate.svg", kGood);
     write(content_ / "clips/Plate.yaml",
           "symbol: PlateClip\nframes: 1\nlayers:\n  - name: plate\n    keys:\n      - {frame: 1, picture: Plate}\n");
-    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 1\nlayers:\n  - name: a\n    keys:\n"
+    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 2\nlayers:\n  - name: a\n    keys:\n"
                                         "      - {frame: 1, clip: PlateClip}\n"
-                                        "      - {frame: 1, picture: NoSuchPicture}\n"
+                                        "      - {frame: 2, picture: NoSuchPicture}\n"
                                         "  - name: b\n    keys:\n"
                                         "      - {frame: 1, clip: NoSuchClip}\n");
     const int status = bake();

@@ -4,10 +4,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <regex>
 #include <system_error>
 
 namespace bake {
@@ -31,9 +32,13 @@ SvgError fromGError(GError* e) {
     SvgError out;
     out.message = e ? e->message : "the picture cannot be read";
     // The XML parser reports "... on line N ..."; other faults carry no place.
-    static const std::regex lineRe(R"(line (\d+))");
-    std::smatch m;
-    if (std::regex_search(out.message, m, lineRe)) out.line = std::stoi(m[1].str());
+    for (std::size_t at = out.message.find("line "); at != std::string::npos; at = out.message.find("line ", at + 1)) {
+        const std::size_t digits = at + 5;
+        if (digits < out.message.size() && std::isdigit(static_cast<unsigned char>(out.message[digits]))) {
+            out.line = std::atoi(out.message.c_str() + digits);
+            break;
+        }
+    }
     while (!out.message.empty() && (out.message.back() == '\n' || out.message.back() == ' ')) out.message.pop_back();
     if (e) g_error_free(e);
     return out;
@@ -125,3 +130,7 @@ bool writePng(const Image& image, const std::filesystem::path& file) {
 }
 
 }  // namespace bake
+
+// Sanitizer builds check the bake for leaks. The font library keeps its configuration for
+// the life of the process by design; name it here rather than switch the check off.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

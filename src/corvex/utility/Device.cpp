@@ -1,6 +1,5 @@
 #include "corvex/utility/Device.h"
 
-#include <regex>
 
 #include "corvex/utility/IosHardware.h"
 #include "runtime/Host.h"
@@ -15,11 +14,17 @@ std::optional<DeviceFacts>& kept() {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// The first "<family><digits>,<digits>" in the text (either run of digits may be empty).
 std::string modelIdentifier(const std::string& osText, bool ipad) {
-    static const std::regex iphone("iPhone[0-9]*,[0-9]*");
-    static const std::regex ipadId("iPad[0-9]*,[0-9]*");
-    std::smatch m;
-    if (std::regex_search(osText, m, ipad ? ipadId : iphone)) return m.str();
+    const std::string family = ipad ? "iPad" : "iPhone";
+    auto digitsFrom = [&](std::size_t i) {
+        while (i < osText.size() && osText[i] >= '0' && osText[i] <= '9') ++i;
+        return i;
+    };
+    for (std::size_t at = osText.find(family); at != std::string::npos; at = osText.find(family, at + 1)) {
+        const std::size_t comma = digitsFrom(at + family.size());
+        if (comma < osText.size() && osText[comma] == ',') return osText.substr(at, digitsFrom(comma + 1) - at);
+    }
     return {};
 }
 

@@ -65,10 +65,11 @@ std::string Str::numberText(double val) {
     if (std::isnan(val)) return "NaN";
     if (std::isinf(val)) return val > 0 ? "Infinity" : "-Infinity";
     std::array<char, 64> buf{};
-    // Whole numbers are written out in full, never with an exponent.
-    const bool whole = std::trunc(val) == val && std::fabs(val) < 1e21;
-    const auto res = whole ? std::to_chars(buf.data(), buf.data() + buf.size(), val, std::chars_format::fixed)
-                           : std::to_chars(buf.data(), buf.data() + buf.size(), val);
+    // Plain digits within the range where the decimal text is short, as the data files write them.
+    const double mag = std::abs(val);
+    const auto res = mag >= 1e-7 && mag < 1e21
+                         ? std::to_chars(buf.data(), buf.data() + buf.size(), val, std::chars_format::fixed)
+                         : std::to_chars(buf.data(), buf.data() + buf.size(), val);
     return std::string(buf.data(), res.ptr);
 }
 

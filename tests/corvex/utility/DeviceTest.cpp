@@ -2,6 +2,7 @@
 
 #include "corvex/utility/Device.h"
 #include "corvex/utility/IosHardware.h"
+#include "support/TestRuntime.h"
 
 TEST(Device, PlatformIsToldByManufacturerFirst) {
     struct Case {
@@ -68,4 +69,23 @@ TEST(IosHardware, TableHoldsEveryIdentifierOfARange) {
     EXPECT_FALSE(IosHardware::hasNotch("unknown"));
     EXPECT_TRUE(IosHardware::hasNotch("iphone_x"));
     EXPECT_FALSE(IosHardware::hasDynamicIsland("iphone_14"));
+}
+
+TEST(Device, FactsComeFromTheHostOnceAndAreKept) {
+    TestRuntime app;
+    Device::forget();
+    EXPECT_TRUE(Device::isWindows());  // the desktop runtime on any system
+    EXPECT_FALSE(Device::hardware().has_value());
+
+    Device::forget();
+    app.host().setDevice({"iPhone OS 16.0 iPhone15,2", "iOS", {1179, 2556}, false});
+    EXPECT_TRUE(Device::isIos());
+    EXPECT_TRUE(Device::hasDynamicIsland());
+    EXPECT_EQ(Device::hardware(), "iphone_14_pro");
+    app.host().setDevice({"Windows 11", "Android", {1080, 2400}, false});
+    EXPECT_TRUE(Device::isIos());  // kept for the whole run
+    EXPECT_FALSE(Device::isAndroid());
+    Device::forget();
+    EXPECT_TRUE(Device::isAndroid());
+    Device::forget();
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/MyUtil.h"
 #include "corvex/utility/Random.h"
 #include "corvex/utility/Str.h"
+#include "support/TestRuntime.h"
 
 TEST(Str, TrimTakesExactlyTheListedCharactersAtBothEnds) {
     struct Case {
@@ -40,4 +42,18 @@ TEST(Random, ClosedRangeCoversBothEndsWithoutOverflow) {
     EXPECT_EQ(Random::rangeUintFor(0.0, 1, 4294967295u), 1u);
     EXPECT_EQ(Random::rangeUintFor(0.99999999999, 1, 4294967295u), 4294967295u);
     EXPECT_EQ(Random::rangeUintFor(0.5, 0, 4294967295u), 2147483648u);
+}
+
+TEST(Random, DrawsFromTheRuntimeReachBothEnds) {
+    TestRuntime app;
+    bool low = false, high = false;
+    for (int i = 0; i < 20000 && !(low && high); ++i) {
+        const int r = MyUtil::xGetRandom(1, 1000);
+        ASSERT_GE(r, 1);
+        ASSERT_LE(r, 1000);
+        low |= r == 1;
+        high |= r == 1000;
+    }
+    EXPECT_TRUE(low && high);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::range(5, 5), 5);
 }

@@ -1,0 +1,46 @@
+// The real start-up on the headless host: managers in order, the first change under
+// the one-time gate, the title scene started once.
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "TitleScene.h"
+#include "lib/Loading.h"
+#include "system/AdManager.h"
+#include "system/MainShori.h"
+#include "system/SceneController.h"
+
+using namespace apptest;
+
+TEST(AppStart, BringsTheTitleUpUnderTheOneTimeGateAndLogsTheStartOnce) {
+    StderrCapture err;
+    HeadlessApp app;
+    Main& m = app.main();
+    ASSERT_TRUE(m.so && m.adManager && m.sceneController && m.myClickManager && m.pro && m.soundMaster &&
+                m.bitmapDataMaster && m._tables && m.textManager && m.buttonManager && m.mcInBmpDisposer);
+    EXPECT_EQ(m.fps, 30);
+    EXPECT_EQ(MainShori::vNo, "1.0.0");
+    SceneController& sc = *m.sceneController;
+    EXPECT_TRUE(sc.loading->isShown());
+
+    app.frames(7);
+    EXPECT_FALSE(sc.currentScene()) << "the cover is still closing";
+    app.frames(1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<TitleScene>(sc.currentScene())) << "built on the 8th frame";
+    EXPECT_FALSE(sc.isStarted());
+    // 60 % over 0.1 s: the closing alone takes longer, so the window restarts at the swap
+    // and passes two frames later; the scene starts on the frame after.
+    app.frames(2);
+    EXPECT_FALSE(sc.isStarted());
+    app.frames(1);
+    EXPECT_TRUE(sc.isStarted());
+    app.frames(7);
+    EXPECT_EQ(sc.loading->currentFrame(), 18);
+    EXPECT_FALSE(sc.loading->isShown());
+
+    const std::string log = err.take();
+    size_t n = 0;
+    for (size_t at = log.find("[Main] appStartCallback() @ アプリ起動。\n"); at != std::string::npos;
+         at = log.find("[Main] appStartCallback() @ アプリ起動。\n", at + 1))
+        ++n;
+    EXPECT_EQ(n, 1u);
+}
