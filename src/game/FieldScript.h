@@ -8,7 +8,6 @@
 // contract alone, so each can be driven by a small stand-in in a test.
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "runtime/Display.h"
@@ -63,6 +62,8 @@ public:
 
     // --- talks and the clear
     virtual void kaiwaEnd() = 0;
+    // After a talk ends into walking: keep the talk button only while the talk is still offered.
+    virtual void refreshTalkButton() = 0;
     virtual void setClear() = 0;
     virtual void clearEffectProcess() = 0;
     virtual void section2EffectProcess() = 0;
@@ -110,17 +111,4 @@ public:
     [[nodiscard]] virtual int getPlayerMapY() const = 0;
 
     virtual void _remove() = 0;
-};
-
-// Episode scripts by class name ("game.GAME_" and the tag). Each episode registers its
-// constructor once; the field scene asks for the selected episode's.
-class FieldScripts {
-public:
-    using Factory = std::function<std::unique_ptr<FieldScript>(FieldScript::HintCallback,
-                                                                FieldScript::PhotoHintCallback)>;
-    static void add(const std::string& className, Factory factory);
-    static void remove(const std::string& className);
-    [[nodiscard]] static std::unique_ptr<FieldScript> create(const std::string& className,
-                                                             FieldScript::HintCallback hint,
-                                                             FieldScript::PhotoHintCallback photoHint);
 };

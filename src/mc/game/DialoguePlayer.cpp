@@ -5,6 +5,7 @@
 #include "common/TextWrite.h"
 #include "game/FieldScript.h"
 #include "mc/game/FieldSteps.h"
+#include "runtime/Runtime.h"
 
 namespace {
 
