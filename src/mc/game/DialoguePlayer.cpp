@@ -431,7 +431,7 @@ void DialoguePlayer::changeCharWay(std::string command) {
 // --- taps
 
 void DialoguePlayer::onWindowTap() {
-    if (selectFlg != 0) return;
+    if (selectFlg >= 2) return;  // the buttons take the touch
     if (_hitAreaMC) _hitAreaMC->setMouseEnabled(true);
     if (figureAnimating()) return;
     nextTalk();
