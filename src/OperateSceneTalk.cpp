@@ -32,8 +32,13 @@ void OperateScene::makeDialogue() {
         if (header_) header_->setActiveButton(on);
         if (footer_) footer_->setActiveButton(on);
     };
+    // A talk takes the pad and the event button away; the button comes back when the
+    // player walks again and still faces something.
     h.hideMiniPad = [this] {
-        if (touch_) touch_->hidePad();
+        if (touch_) {
+            touch_->hidePad();
+            touch_->hideEventButton();
+        }
     };
     h.pullTransportTag = [this] { header_->pullTransportTag(); };
     h.nextQuest = [this] { header_->nextQuest(); };
