@@ -4,7 +4,9 @@
 #include "runtime/Library.h"
 #include "runtime/Runtime.h"
 #include "system/AdManager.h"
+#include "lib/Pro.h"
 #include "system/ManagerCalls.h"
+#include "system/SceneController.h"
 
 void TitleScene::build() {
     if (main != nullptr) managers::loadStageData(*main);
@@ -31,7 +33,19 @@ void TitleScene::buildScreen() {
 }
 
 void TitleScene::frame(int buttonCode) {
-    if (buttonCode == BUTTON_START) ++startRequests_;
+    if (buttonCode != BUTTON_START || leaving_) return;
+    ++startRequests_;
+    if (main == nullptr || !main->sceneController || !main->pro) return;
+    leaving_ = true;
+    // Start leads to the episode select, or, while the tutorial is unfinished, straight into
+    // section 1 of the first episode.
+    if (main->pro->getTutorialFlg()) {
+        main->sceneController->toScene(SceneClass::SelectScene);
+    } else {
+        main->pro->setStageSelectNo(1);
+        main->pro->setStatSelectNo(1);
+        main->sceneController->toScene(SceneClass::GameScene);
+    }
 }
 
 void TitleScene::release() {

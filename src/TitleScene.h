@@ -2,7 +2,8 @@
 // The title screen: the first scene and the target of a reboot. It shows the library
 // clip "TitleScreen" (a plain night-indigo backdrop with the title when the package
 // has none), reads the episode file and fades the main theme in. A tap anywhere is
-// taken as the start request; what follows it belongs to the title flow.
+// the start request: to the episode select, or into the first episode while the
+// tutorial is unfinished.
 
 #include "system/BaseScene.h"
 
@@ -23,4 +24,5 @@ private:
 
     rt::Handle tap_;
     int startRequests_ = 0;
+    bool leaving_ = false;
 };

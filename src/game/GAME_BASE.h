@@ -344,8 +344,10 @@ private:
     static std::vector<int> targetDigits(int t);
     void recomputeMoveUnits();
     rt::ClipPtr makeSection2Figure(int k);
+    void dressPlayer();
 
     const EpisodeSpec& spec_;
+    std::array<std::shared_ptr<rt::Bitmap>, 5> playerPictures_{};  // by picture facing 1..4
     OperateCallback operateCallback_;
     HintCallback hintCallback_;
     PhotoHintCallback photoHintCallback_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -289,6 +290,9 @@ private:
 
 std::unique_ptr<Audio> createOpenAlAudio(const std::string& soundDir) {
     auto device = std::make_shared<AlDevice>();
+    // A machine without a sound card is an ordinary case (the game runs silent); keep the
+    // library's own complaints about it off the log unless someone asks for them.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     device->device = alcOpenDevice(nullptr);
     if (!device->device) return nullptr;
     device->context = alcCreateContext(device->device, nullptr);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "GameScene.h"
 #include "TitleScene.h"
+#include "lib/Pro.h"
 #include "lib/Loading.h"
 #include "system/AdManager.h"
 #include "system/MainShori.h"
@@ -43,4 +45,21 @@ TEST(AppStart, BringsTheTitleUpUnderTheOneTimeGateAndLogsTheStartOnce) {
          at = log.find("[Main] appStartCallback() @ アプリ起動。\n", at + 1))
         ++n;
     EXPECT_EQ(n, 1u);
+}
+
+// A tap on the title, injected as a finger would give it, changes scene behind the cover:
+// into the first episode's story while the tutorial is unfinished.
+TEST(AppStart, ATapOnTheTitleLeadsIntoTheFirstEpisode) {
+    HeadlessApp app;
+    Main& m = app.main();
+    app.frames(30);
+    SceneController& sc = *m.sceneController;
+    ASSERT_TRUE(std::dynamic_pointer_cast<TitleScene>(sc.currentScene()));
+    ASSERT_FALSE(m.pro->getTutorialFlg());
+
+    app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {320, 700});
+    app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {320, 700});
+    app.frames(40);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameScene>(sc.currentScene()));
+    EXPECT_EQ(m.pro->getStageSelectNo(), 1);
 }

@@ -1,6 +1,7 @@
 // Runs the bake tool on a small content tree and checks what it writes and what it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,16 @@ protected:
         const int status = std::system(cmd.c_str());
         errors_ = read(log);
         return status;
+    }
+
+    // A town of 8 x 8 cells, walled at its edge, with one person and one warp.
+    void writeTinyTown(const std::string& warpCell = "[2, 2]") {
+        write(content_ / "town/town.yaml",
+              "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
+              "objects:\n  tree: {no: 5}\nscenery:\n  - {obj: tree, at: [5, 2], foot: [1, 1]}\n"
+              "spots:\n  - {code: 801, at: [4, 4], tag: 100101}\n");
+        write(content_ / "town/warps.yaml", "warps:\n  - {tag: JINJA, name: 神社, at: " + warpCell + ", area: SAKURA}\n");
+        write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
     }
 
     fs::path root_, content_, out_;
@@ -154,10 +165,7 @@ TEST_F(BakeTest, DataFilesAreAssembledFromEpisodeSources) {
     write(content_ / "episodes/SUMIRE/scenario.tsv",
           "scenario_1\t+\tミナ\t一行目\n+\t+\tミナ\t二行目\nend\t+\t+\t+\n");
     write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
-    write(content_ / "town/mapData.tsv", "1,000,000\t0,001,000\n");
-    write(content_ / "town/warpData.tsv", "no\ttag\tmapName\tdetailName\ttownNo\tcellX\tcellY\tplayerZ\theightStep\t"
-                                          "activeAreaNo\tcomment\n");
-    write(content_ / "town/mobData.tsv", "no\tpositionNo\tname\tbmpNo\teventNo\ttalkNo\n");
+    writeTinyTown();
     ASSERT_EQ(bake(), 0) << errors_;
 
     const std::string stage = read(out_ / "textfile/stageData.txt");
@@ -182,4 +190,37 @@ TEST_F(BakeTest, DataFilesAreAssembledFromEpisodeSources) {
     EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:1: 3 cells"), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:2: the last block has no \"end\""), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("TUTORIAL/episode.yaml:3: \"startDate\" must be yyyymmdd"), std::string::npos) << errors_;
+}
+
+// The town's tables come out in the game's formats; a warp onto a blocked cell, an area
+// rectangle that strays from the field's area table and a passer-by without a spot are
+// reported with their lines.
+TEST_F(BakeTest, TownTablesAreBakedAndCheckedFromTheTownSource) {
+    write(content_ / "episodes/order.txt", "");
+    write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
+    writeTinyTown();
+    ASSERT_EQ(bake(), 0) << errors_;
+    const std::string map = read(out_ / "textfile/mapData.txt");
+    EXPECT_EQ(map.substr(0, map.find("\r\n")), "1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t"
+                                               "1,001,000\t1,001,000");
+    EXPECT_NE(map.find("\t1,001,005\t"), std::string::npos) << "the tree blocks its cell";
+    EXPECT_NE(map.find("\t9,001,801,100101\t9,001,000,100101\t"), std::string::npos) << map;
+    EXPECT_NE(read(out_ / "textfile/warpData.txt").find("\r\n1\tJINJA\t神社\tnone\t1\t2\t2\t0\t0\t2\tnone\r\n"),
+              std::string::npos);
+    const std::string mobs = read(out_ / "textfile/mobData.txt");
+    EXPECT_NE(mobs.find("\r\n1\t801\t少年\t3\t100101\t1\r\n2\t0\tnone\t0\t0\t0\r\n"), std::string::npos) << mobs;
+    EXPECT_EQ(std::count(mobs.begin(), mobs.end(), '\n'), 51);
+    EXPECT_TRUE(fs::exists(out_ / "pictures/TOWN_MAP_BMP.png"));
+
+    writeTinyTown("[4, 3]");  // its 2 x 2 cells reach the person's
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find("town/warps.yaml:2: warp JINJA arrives on a blocked cell at (4, 3)"), std::string::npos)
+        << errors_;
+
+    write(content_ / "town/town.yaml", "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
+                                       "areas:\n  - {name: JINJA, chip: grass, rects: [[1, 1, 3, 3]]}\n");
+    write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find("town/town.yaml:7: 9 cells of this rectangle are not in JINJA"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("town/mobs.yaml:2: passer-by spot 801 is not a person's spot"), std::string::npos) << errors_;
 }

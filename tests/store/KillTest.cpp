@@ -25,19 +25,26 @@ std::int64_t runAndKill(const testsupport::StoreDir& d, int ms) {
         ::_exit(127);
     }
     ::close(out[1]);
+    std::string text;
+    char buf[4096];
+    // The delay counts from the moment the saver has opened its store.
+    while (text.find("open\n") == std::string::npos) {
+        const ssize_t k = ::read(out[0], buf, sizeof buf);
+        if (k <= 0) break;
+        text.append(buf, static_cast<std::size_t>(k));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    std::string text;
-    char buf[4096];
     for (ssize_t k; (k = ::read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(k));
     ::close(out[0]);
     if (WIFEXITED(status)) return -1 - WEXITSTATUS(status);  // it ended on its own: a fault
     const auto end = text.find_last_of('\n');
     if (end == std::string::npos) return 0;
     const auto start = text.find_last_of('\n', end - 1);
-    return std::stoll(text.substr(start == std::string::npos ? 0 : start + 1, end));
+    const std::string last = text.substr(start == std::string::npos ? 0 : start + 1, end);
+    return last.rfind("open", 0) == 0 ? 0 : std::stoll(last);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     MySqlLite so("mirel", std::move(config));
     if (so.oneSQL->disabled()) return 3;
     std::int64_t n = so.data.get("counter").asInt();
+    // Tells the test that the store is open: its random delay counts from here, so a slow
+    // start (a sanitizer build) does not eat the time the saver has to work.
+    if (::write(1, "open\n", 5) < 0) return 5;
     for (;;) {
         ++n;
         so.data["counter"] = n;

@@ -1,6 +1,8 @@
 #include "Bake.h"
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -23,6 +25,28 @@ bool outOfDate(const fs::path& out, const std::vector<fs::path>& inputs) {
         if (ec || t > outTime) return true;
     }
     return false;
+}
+
+WriteOutcome writeIfChanged(const fs::path& out, const std::string& text) {
+    {
+        std::ifstream existing(out, std::ios::binary);
+        if (existing) {
+            std::ostringstream old;
+            old << existing.rdbuf();
+            if (old.str() == text) return WriteOutcome::Unchanged;
+        }
+    }
+    std::ofstream f(out, std::ios::binary | std::ios::trunc);
+    f << text;
+    return f ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+void countWrite(Result& r, const fs::path& out, WriteOutcome w) {
+    switch (w) {
+        case WriteOutcome::Written: ++r.built; break;
+        case WriteOutcome::Unchanged: ++r.skipped; break;
+        case WriteOutcome::Failed: r.errors.push_back(out.string() + ":0: cannot write"); break;
+    }
 }
 
 void parallelFor(int n, int jobs, const std::function<void(int)>& fn) {

@@ -39,6 +39,13 @@ std::vector<Step>& steps();
 
 // True when `out` is missing or older than any of `inputs`.
 bool outOfDate(const fs::path& out, const std::vector<fs::path>& inputs);
+// Writes `text` to `out` unless the file already holds exactly that, so that an unchanged
+// output keeps its time and what depends on it is not rebuilt.
+enum class WriteOutcome { Written, Unchanged, Failed };
+WriteOutcome writeIfChanged(const fs::path& out, const std::string& text);
+// Counts the outcome into the result; a failure is an error naming the output.
+void countWrite(Result& r, const fs::path& out, WriteOutcome w);
+
 // Runs fn(i) for i in [0, n) on `jobs` threads.
 void parallelFor(int n, int jobs, const std::function<void(int)>& fn);
 

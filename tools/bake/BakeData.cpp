@@ -4,7 +4,8 @@
 //   content/episodes/<TAG>/episode.yaml  the episode's row of every table (see EpisodeRows)
 //   content/episodes/<TAG>/scenario.tsv  its dialogue: label, direction, speaker, speech
 //   content/episodes/BASE/scenario.tsv   the talks shared by all episodes
-//   content/town/mapData.tsv, warpData.tsv, mobData.tsv   the town's tables
+//   textfile/mapData.txt, warpData.txt, mobData.txt  the town's tables, as the town step
+//                                        baked them from content/town/
 //
 // Every cell of the output is checked: no empty cell, no tab or line break inside one, no
 // byte-order mark, the right number of columns. A fault names its source file and line.
@@ -44,7 +45,7 @@ private:
     void readScenario(const std::string& head, const bake::fs::path& file);
     void readTownTable(const char* name, int columns, bool header, Table& out);
     void checkCells(const Table& t, const char* outName);
-    void write(const char* name, const Table& t);
+    void write(const char* name, const std::string& text);
     std::string scenarioSheet();
 
     const bake::Context& ctx_;
@@ -325,10 +326,10 @@ void DataBake::readScenario(const std::string& head, const bake::fs::path& file)
 }
 
 void DataBake::readTownTable(const char* name, int columns, bool header, Table& out) {
-    const bake::fs::path file = ctx_.content / "town" / (std::string(name) + ".tsv");
+    const bake::fs::path file = ctx_.out / "textfile" / (std::string(name) + ".txt");
     const auto text = readFile(file);
     if (!text) {
-        error(file, 0, "missing: the town's table");
+        error(file, 0, "missing: the town step bakes it from content/town/");
         return;
     }
     int line = 0;
@@ -391,28 +392,19 @@ std::string DataBake::scenarioSheet() {
     return joinTable(sheet);
 }
 
-void DataBake::write(const char* name, const Table& t) {
+void DataBake::write(const char* name, const std::string& text) {
     const bake::fs::path out = ctx_.out / "textfile" / name;
-    const std::string text = joinTable(t.rows);
-    std::ifstream existing(out, std::ios::binary);
-    std::ostringstream old;
-    if (existing) old << existing.rdbuf();
-    if (existing && old.str() == text) {
-        ++result_.skipped;
-        return;
-    }
-    std::ofstream f(out, std::ios::binary | std::ios::trunc);
-    f << text;
-    if (!f) {
-        error(out, 0, "cannot write");
-        return;
-    }
-    ++result_.built;
+    bake::countWrite(result_, out, bake::writeIfChanged(out, text));
 }
 
 void DataBake::run() {
     // A content tree without episodes and town (a test's picture fixture) has no data files.
     if (!bake::fs::exists(ctx_.content / "episodes") && !bake::fs::exists(ctx_.content / "town")) return;
+    // The town step reports its own faults; its tables are then missing or stale.
+    if (!bake::fs::exists(ctx_.content / "town" / "town.yaml")) {
+        error(ctx_.content / "town" / "town.yaml", 0, "missing: the town's source");
+        return;
+    }
     stage_.rows.push_back({"no", "tag", "タイトル", "charName1", "charName2", "charName3", "charName4", "charName5",
                            "charName6", "charName7", "charName8", "charName9", "charName10", "section2No",
                            "section2Trigger", "startDate", "goalDate", "afterDate", "photoName", "restrictArea",
@@ -447,20 +439,8 @@ void DataBake::run() {
 
     std::error_code ec;
     bake::fs::create_directories(ctx_.out / "textfile", ec);
-    for (const auto& [name, table] : tables) write(name, *table);
-    Table sheet;
-    const std::string text = scenarioSheet();
-    const bake::fs::path out = ctx_.out / "textfile" / "scenarioData.txt";
-    std::ifstream existing(out, std::ios::binary);
-    std::ostringstream old;
-    if (existing) old << existing.rdbuf();
-    if (existing && old.str() == text) {
-        ++result_.skipped;
-    } else {
-        std::ofstream f(out, std::ios::binary | std::ios::trunc);
-        f << text;
-        ++result_.built;
-    }
+    for (const auto& [name, table] : tables) write(name, joinTable(table->rows));
+    write("scenarioData.txt", scenarioSheet());
 }
 
 bake::Result bakeData(const bake::Context& ctx) {

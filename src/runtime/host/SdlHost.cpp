@@ -1,5 +1,8 @@
 #include "runtime/host/SdlHost.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -60,9 +63,23 @@ void SdlHost::Impl::open() {
     // Let SDL turn SIGINT and SIGTERM into a quit event, whatever the environment says.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a Wayland session only X can give a window; trying Wayland there just prints noise.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(sdlError("cannot open a window: "));
     startTicks = std::max<std::uint64_t>(1, SDL_GetTicks64());
+    // With no display SDL falls back to drivers that show nothing; that is no window, unless
+    // the caller asked for such a driver by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                   std::strcmp(driver, "evdev") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        startTicks = 0;
+        throw std::runtime_error("cannot open a window: no display found (is DISPLAY set?)");
+    }
 
     window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window::kShapeW / 2,
                               window::kShapeH / 2, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -86,6 +103,9 @@ void SdlHost::Impl::open() {
     if (SDL_GetRendererInfo(sdl, &info) == 0) logLine(std::string("window: drawing with ") + info.name);
 
     SDL_ShowWindow(window);
+    // Some window systems place a hidden window by the size it was created with; centre it
+    // again now that it is shown at its fitted size.
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_StopTextInput();  // SDL starts with it on; only an editable field wants it
 }
 

@@ -1,0 +1,620 @@
+// GAME_BASE: construction, the episode factory, items, figures and their animations,
+// the end of a talk, the clear and the teardown. The map view, walking and events live
+// in GAME_BASE_Map.cpp, GAME_BASE_Walk.cpp and GAME_BASE_Event.cpp.
+
+#include "game/GAME_BASE.h"
+
+#include "game/Episodes.h"
+
+#include <algorithm>
+
+#include "Tables.h"
+#include "lib/BitmapDataMaster.h"
+#include "lib/McInBmpDisposer.h"
+#include "lib/Pro.h"
+#include "lib/Tutility.h"
+#include "mc/game/AnimFunsuiMC.h"
+#include "mc/game/AnimTellBoxMC.h"
+#include "mc/game/CharacterMC.h"
+#include "mc/game/EventMC.h"
+#include "mc/game/MapChipMC.h"
+#include "mc/game/ObjectMC.h"
+#include "mc/game/PieceClips.h"
+
+// --- the factory
+
+namespace {
+std::map<std::string, GAME_BASE::Creator>& registry() {
+    static std::map<std::string, GAME_BASE::Creator> r;
+    return r;
+}
+}  // namespace
+
+void GAME_BASE::registerEpisode(const std::string& tag, Creator creator) { registry()[tag] = std::move(creator); }
+
+namespace {
+void ensureShipped() {
+    static const bool done = (registerShippedEpisodes(), true);
+    (void)done;
+}
+}  // namespace
+
+bool GAME_BASE::hasEpisode(const std::string& tag) {
+    ensureShipped();
+    return registry().contains(tag);
+}
+
+std::shared_ptr<GAME_BASE> GAME_BASE::create(const std::string& tag, FieldContext ctx, HintCallback hint,
+                                             PhotoHintCallback photoHint) {
+    ensureShipped();
+    auto it = registry().find(tag);
+    if (it == registry().end()) return nullptr;
+    auto game = it->second(ctx);
+    if (game) game->build(std::move(hint), std::move(photoHint));
+    return game;
+}
+
+// --- construction
+
+GAME_BASE::GAME_BASE(FieldContext c, const EpisodeSpec& spec)
+    : rt::MovieClip(piececlips::still("GAME_BASE"), nullptr), ctx(c), spec_(spec) {
+    Tutility::toEnabled(*this, false);
+    stageNo = ctx.pro->getStageSelectNo();
+    stageTag = ctx.tables->getStageTag(stageNo);
+    saveNo = ctx.tables->getSaveKanriNo(stageNo);
+    stageSec2Trigger = ctx.tables->getStageSection2Trigger(stageNo);
+    SECTION2_PLACE = std::to_string(400000 + ctx.tables->getStageSection2No(stageNo));
+    PHOTO_PLACE = std::to_string(500000 + saveNo * 100 + 1);
+    PHOTO_OBJ_TAG = std::to_string(600 + saveNo);
+    hintNo = ctx.tables->getHintNoByStageNo(stageNo);
+    stageRestrictAreaNo = ctx.tables->getStageRestrictAreaNo(stageNo);
+    recomputeMoveUnits();
+
+    // The placed children of an episode clip: the player with its figure, both layers
+    // and the section-2 figures.
+    playerMC = std::make_shared<rt::MovieClip>(piececlips::still("_playerMC"), nullptr);
+    playerMC->setName("_playerMC");
+    personMC = std::make_shared<rt::MovieClip>(piececlips::player(), nullptr);
+    personMC->setName("_personMC");
+    playerMC->addChild(personMC);
+    auto layerTxt = std::make_shared<rt::Container>();
+    layerTxt->setName("_layerTxt");
+    playerMC->addChild(layerTxt);
+    bottomAreaMC = std::make_shared<rt::Container>();
+    bottomAreaMC->setName("_bottomAreaMC");
+    topAreaMC = std::make_shared<rt::Container>();
+    topAreaMC->setName("_topAreaMC");
+    addChild(bottomAreaMC);
+    addChild(playerMC);
+    addChild(topAreaMC);
+    dressPlayer();
+}
+
+// The player's figure: one picture per facing, the one its frame faces shown, bobbing
+// by a pixel or two on the walking frames; a character shadow beneath.
+void GAME_BASE::dressPlayer() {
+    auto shadow = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getShadowBmp(800) : nullptr);
+    shadow->setName("_shadowMC");
+    shadow->setPosition(16, -26);
+    playerMC->addChildAt(shadow, 0);
+    for (int w = 1; w <= 4; ++w) {
+        auto& b = playerPictures_[w];
+        b = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getCharBmp(PLAYER_BMP_NO, w) : nullptr);
+        b->setSmoothing(true);
+        const auto& d = b->data();
+        b->setPosition(d ? -d->width() / 2.0 : 0, d ? -d->height() : 0);
+        personMC->addChild(b);
+    }
+    // The clip's facings in its own order (right, left, up, down) as picture facings.
+    static constexpr std::array<int, 4> kPictureFacing{2, 4, 3, 1};
+    constexpr int n = piececlips::PLAYER_WALK_FRAMES;
+    auto show = [this](int w, int bob) {
+        for (int i = 1; i <= 4; ++i) {
+            auto& b = playerPictures_[i];
+            if (!b) continue;
+            b->setVisible(i == w);
+            const auto& d = b->data();
+            b->setY((d ? -d->height() : 0) - bob);
+        }
+    };
+    for (int f = 1; f <= 4; ++f) personMC->addFrameScript(f, [show, w = kPictureFacing[f - 1]] { show(w, 0); });
+    for (int dir = 0; dir < 4; ++dir)
+        for (int i = 0; i < n; ++i)
+            personMC->addFrameScript(5 + dir * n + i, [show, w = kPictureFacing[dir], i] { show(w, i % 2 ? 2 : 0); });
+    show(kPictureFacing[0], 0);
+}
+
+GAME_BASE::~GAME_BASE() = default;
+
+void GAME_BASE::recomputeMoveUnits() {
+    chipSplit = ctx.pro->CHIP_SPLIT > 0 ? ctx.pro->CHIP_SPLIT : Pro::CHIP_SPLIT_NORMAL;
+    oneMoveX = Tables::CHIP_WIDTH / chipSplit;
+    oneMoveY = Tables::CHIP_HEIGHT / chipSplit;
+    playerStepMax = kaidanNum * (chipSplit / 2);
+    playerOneHeight = PLAYER_HEIGHT_MAX / playerStepMax;
+}
+
+rt::ClipPtr GAME_BASE::makeSection2Figure(int k) {
+    auto fig = std::make_shared<rt::MovieClip>(piececlips::still("Section2Figure"), nullptr);
+    fig->setName("_char" + std::to_string(k) + "Section2MC");
+    auto shadow = std::make_shared<rt::Container>();
+    shadow->setName("_shadowMC");
+    auto shadowBmp = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getShadowBmp(800) : nullptr);
+    shadowBmp->setPosition(16, -26);
+    shadow->addChild(shadowBmp);
+    auto person = std::make_shared<rt::Container>();
+    person->setName("_personMC");
+    fig->addChild(shadow);
+    fig->addChild(person);
+    fig->setVisible(false);
+    addChild(fig);
+    return fig;
+}
+
+void GAME_BASE::build(HintCallback hint, PhotoHintCallback photoHint) {
+    if (built_) return;
+    built_ = true;
+    hintCallback_ = std::move(hint);
+    photoHintCallback_ = std::move(photoHint);
+    EVENT_ARR = {};
+
+    // 1, 2: the player and the section-2 figures.
+    playerStdY = static_cast<int>(personMC->y());
+    playerMC->childByName("_layerTxt")->setVisible(false);
+    const int figures = std::min<int>(4, static_cast<int>(spec_.figures.size()));
+    for (int k = 1; k <= figures; ++k) charSection2MC[k] = makeSection2Figure(k);
+    // 3 to 6: items and cast.
+    if (spec_.items > 0) initItemArr(spec_.items);
+    initCharArr(static_cast<int>(spec_.cast.size()));
+    CHARACTER_ARR[0] = playerMC;
+    CHARACTER_POS_ARR.assign(charNum + 1, 0);
+    CHAR_BMP_NO_ARR.assign(charNum + 1, 0);
+    CHAR_EVENT_NO_ARR.assign(charNum + 1, 0);
+    for (int k = 1; k <= charNum; ++k) {
+        const auto& c = spec_.cast[k - 1];
+        CHARACTER_POS_ARR[k] = c.spot;
+        CHAR_BMP_NO_ARR[k] = c.bmp;
+        CHAR_EVENT_NO_ARR[k] = c.eventTag;
+    }
+    // 7, 8: passers-by and the section-2 spots.
+    initMob();
+    SECTION2_CHAR_POS_ARR.assign(1, 0);
+    for (int k = 1; k <= figures; ++k) SECTION2_CHAR_POS_ARR.push_back(spec_.figures[k - 1].spot);
+    // 9 to 11: stage events, the photo spot last.
+    const int m = static_cast<int>(spec_.events.size()) + 1;
+    initStageEvent(m);
+    STAGE_EVENT_NUM_ARR.assign(1, 0);
+    for (const auto& e : spec_.events) STAGE_EVENT_NUM_ARR.push_back(e.object);
+    STAGE_EVENT_NUM_ARR.push_back(600 + saveNo);
+    iniEventStat();
+    for (int i = 1; i < m; ++i)
+        if (spec_.events[i - 1].startStat != 0) STAGE_EVENT_STAT_ARR[i] = spec_.events[i - 1].startStat;
+    // 12 to 14: hints, the layers emptied, the map.
+    setHint();
+    bottomAreaMC->removeAllChildren();
+    topAreaMC->removeAllChildren();
+    setMap();
+    // 15, 16: figures and the start arrangement.
+    for (int k = 1; k <= figures; ++k)
+        changeCharSection2(k, spec_.figures[k - 1].facing, spec_.figures[k - 1].height);
+    applySpec();
+    warpStepMax = spec_.warpStepMax;
+    arrange();
+}
+
+void GAME_BASE::applySpec() {
+    static const std::map<std::string, std::string> labels = {
+        {"D", "STOP_DOWN"}, {"R", "STOP_RIGHT"}, {"U", "STOP_UP"}, {"L", "STOP_LEFT"}};
+    for (int k = 1; k <= charNum; ++k) {
+        const auto& c = spec_.cast[k - 1];
+        if (auto fig = CHARACTER_ARR[k]) {
+            if (auto it = labels.find(c.facing); it != labels.end() && it->first != "D") fig->gotoAndStop(it->second);
+        }
+        if (c.hidden) changeVisibleChar(k, false);
+        if (c.noBalloon && EVENT_ARR[TALK_CHAR_EVENT_NO][k]) EVENT_ARR[TALK_CHAR_EVENT_NO][k]->removeFukidashi();
+    }
+}
+
+void GAME_BASE::initItemArr(int n) {
+    ITEM_NUM = n;
+    ITEM_GET_ARR.assign(n + 1, 0);
+}
+
+void GAME_BASE::initCharArr(int n) {
+    charNum = n;
+    CHARACTER_ARR.assign(n + 1, nullptr);
+    EVENT_ARR[TALK_CHAR_EVENT_NO].assign(n + 1, nullptr);
+}
+
+// --- progress
+
+bool GAME_BASE::holds(const Cond& c) const {
+    switch (c.kind) {
+    case Cond::Always: return true;
+    case Cond::StepIs: return missionStep == c.value;
+    case Cond::StepBelow: return missionStep < c.value;
+    case Cond::StepAtLeast: return missionStep >= c.value;
+    case Cond::HasItem: return getHaveItem(c.value);
+    case Cond::LacksItem: return !getHaveItem(c.value);
+    case Cond::Cleared: return isClear;
+    case Cond::NotCleared: return !isClear;
+    }
+    return false;
+}
+
+bool GAME_BASE::hasTalkState(int k) const {
+    return k >= 1 && k <= static_cast<int>(spec_.cast.size()) && spec_.cast[k - 1].talkMax > 0;
+}
+
+int GAME_BASE::getTalkStat(int k) const {
+    auto it = talkStat.find(k);
+    return it == talkStat.end() ? 0 : it->second;
+}
+
+// The talk-state convention: +1, capped, then the turn rule and the table's adjustments.
+int GAME_BASE::changeTalk(int k) {
+    if (!hasTalkState(k)) return 0;
+    const auto& c = spec_.cast[k - 1];
+    int state = std::min(getTalkStat(k) + 1, c.talkMax);
+    if (c.turn >= 0) {
+        if (state == 1 && missionStep == c.turn) state = 2;
+        else if (state == 2 && missionStep < c.turn) state = 1;
+    }
+    const int counted = state;
+    for (const auto& r : spec_.talkRules)
+        if (r.cast == k && r.state == counted && holds(r.when)) {
+            state = r.use;
+            break;
+        }
+    talkStat[k] = state;
+    return state;
+}
+
+void GAME_BASE::changemissionStep(int step) {
+    missionStep = step;
+    for (const auto& a : spec_.stepActions) {
+        if (a.step != step) continue;
+        switch (a.op) {
+        case StepAction::StartAlert: startAlert(a.arg); break;
+        case StepAction::StopAlert: stopAlert(a.arg); break;
+        case StepAction::ShowChar: changeVisibleChar(a.arg, true); break;
+        case StepAction::HideChar: changeVisibleChar(a.arg, false); break;
+        case StepAction::RemoveChar: removeChar(a.arg); break;
+        }
+    }
+}
+
+// --- items
+
+bool GAME_BASE::getHaveItem(int n) const { return n >= 1 && n <= ITEM_NUM && ITEM_GET_ARR[n] == 1; }
+
+void GAME_BASE::getItem(int n, bool fromTalk) {
+    if (n >= 1 && n <= ITEM_NUM) ITEM_GET_ARR[n] = 1;
+    if (!fromTalk) setTalk("talk_get_" + std::to_string(n));
+    itemGetFlg = n;
+}
+
+void GAME_BASE::useItem(int n, bool fromTalk) {
+    if (n >= 1 && n <= ITEM_NUM) ITEM_GET_ARR[n] = 0;
+    if (!fromTalk) itemRemoveFlg = n;
+}
+
+void GAME_BASE::updateItem(int got, int given, bool fromTalk) {
+    if (got >= 1 && got <= ITEM_NUM) ITEM_GET_ARR[got] = 1;
+    if (given >= 1 && given <= ITEM_NUM) ITEM_GET_ARR[given] = 0;
+    if (!fromTalk) setTalk("talk_get_" + std::to_string(got));
+    itemUpdateFlg = given;
+    itemUpdateNo = got;
+}
+
+int GAME_BASE::getCharBmpNo(int k) const {
+    return k >= 0 && k < static_cast<int>(CHAR_BMP_NO_ARR.size()) ? CHAR_BMP_NO_ARR[k] : 0;
+}
+
+// --- figures
+
+rt::ClipPtr GAME_BASE::getCastMC(int k) const {
+    return k >= 0 && k < static_cast<int>(CHARACTER_ARR.size()) ? CHARACTER_ARR[k] : nullptr;
+}
+
+std::vector<int> GAME_BASE::targetDigits(int t) {
+    if (t >= 100) return {t / 100 % 10, t / 10 % 10, t % 10};
+    if (t >= 11 && t <= 99) return {t / 10, t % 10};
+    return {t};
+}
+
+void GAME_BASE::setCharAnim() {
+    if (!talkingNpc) return;
+    const int y = static_cast<int>(talkingNpc->y());
+    for (std::size_t i = 0; i < talkAnimPos_.size(); ++i) talkAnimPos_[i] = y + TALK_ANIM_Y[i];
+    talkAnimCount_ = 0;
+    charAnimOrderFlg = ANIM_TALK_JUMP;
+}
+
+namespace {
+// Opacity steps of 0.05 and 0.1 do not add up to exactly 1 in binary; the step that
+// reaches an end within rounding has reached it.
+constexpr double kAlphaSlack = 1e-9;
+bool reachedOne(double a) { return a >= 1 - kAlphaSlack; }
+bool reachedZero(double a) { return a <= kAlphaSlack; }
+}  // namespace
+
+void GAME_BASE::runCharAnim() {
+    auto fade = [](const rt::ClipPtr& c, double d) {
+        if (c) c->setAlpha(c->alpha() + d);
+    };
+    auto shadowOf = [this](const rt::ClipPtr& c) -> rt::DisplayPtr {
+        if (!c) return nullptr;
+        auto it = SHADOW_ARR.find(c->name());
+        return it == SHADOW_ARR.end() ? nullptr : rt::DisplayPtr(it->second);
+    };
+    switch (charAnimOrderFlg) {
+    case ANIM_TALK_JUMP:
+        ++talkAnimCount_;
+        if (talkingNpc) talkingNpc->setY(talkAnimPos_[talkAnimCount_]);
+        if (talkAnimCount_ >= 5) {
+            talkAnimCount_ = 0;
+            charAnimOrderFlg = ANIM_END;
+        }
+        break;
+    case ANIM_CHAR_SECTION2_EXIT:
+        for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC}) fade(*c, -0.05);
+        if (!charExitMC || reachedZero(charExitMC->alpha())) {
+            for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC})
+                if (*c) {
+                    (*c)->setAlpha(1);
+                    (*c)->setVisible(false);
+                }
+            charExitSub1MC.reset();
+            charExitSub2MC.reset();
+            charAnimOrderFlg = ANIM_END;
+        }
+        break;
+    case ANIM_CHAR_SECTION2_ENTER:
+        for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC}) fade(*c, 0.05);
+        if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
+            for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC})
+                if (*c) (*c)->setAlpha(1);
+            charEnterSub1MC.reset();
+            charEnterSub2MC.reset();
+            charAnimOrderFlg = ANIM_END;
+        }
+        break;
+    case ANIM_CHAR_NAZOTOKI_EXIT: {
+        auto shadow = shadowOf(charExitMC);
+        fade(charExitMC, -0.1);
+        if (shadow) shadow->setAlpha(shadow->alpha() - 0.1);
+        if (!charExitMC || reachedZero(charExitMC->alpha())) {
+            for (const rt::DisplayPtr& d : {rt::DisplayPtr(charExitMC), shadow})
+                if (d) {
+                    d->setAlpha(1);
+                    d->setVisible(false);
+                }
+            for (int k = 1; k <= charNum; ++k)
+                if (CHARACTER_ARR[k] == charExitMC) {
+                    if (auto piece = std::dynamic_pointer_cast<MapBase>(charExitMC)) piece->setIsVisibleCheck(false);
+                    if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) b->removeFukidashi();
+                }
+            charAnimOrderFlg = ANIM_END;
+        }
+        break;
+    }
+    case ANIM_CHAR_NAZOTOKI_ENTER: {
+        const std::array<rt::ClipPtr, 2> figs{charEnterMC, charEnterSub1MC};
+        for (const auto& f : figs) {
+            fade(f, 0.1);
+            if (auto s = shadowOf(f)) s->setAlpha(s->alpha() + 0.1);
+        }
+        if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
+            for (const auto& f : figs) {
+                if (f) f->setAlpha(1);
+                if (auto s = shadowOf(f)) s->setAlpha(1);
+            }
+            charAnimOrderFlg = ANIM_END;
+        }
+        break;
+    }
+    default: charAnimOrderFlg = ANIM_END; break;
+    }
+}
+
+void GAME_BASE::charExitSection2(int t) {
+    const auto d = targetDigits(t);
+    auto fig = [this](int k) { return k >= 1 && k <= 4 ? charSection2MC[k] : nullptr; };
+    charExitMC = fig(d[0]);
+    charExitSub1MC = d.size() > 1 ? fig(d[1]) : nullptr;
+    charExitSub2MC = d.size() > 2 ? fig(d[2]) : nullptr;
+    charAnimOrderFlg = ANIM_CHAR_SECTION2_EXIT;
+}
+
+void GAME_BASE::charEnterSection2(int t) {
+    const auto d = targetDigits(t);
+    std::array<rt::ClipPtr, 3> figs{};
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        figs[i] = d[i] >= 1 && d[i] <= 4 ? charSection2MC[d[i]] : nullptr;
+        if (figs[i]) {
+            figs[i]->setVisible(true);
+            figs[i]->setAlpha(0);
+        }
+    }
+    charEnterMC = figs[0];
+    charEnterSub1MC = figs[1];
+    charEnterSub2MC = figs[2];
+    charAnimOrderFlg = ANIM_CHAR_SECTION2_ENTER;
+}
+
+void GAME_BASE::charExitNazotoki(int t) {
+    charExitMC = getCastMC(t);
+    charExitSub1MC.reset();
+    charExitSub2MC.reset();
+    if (t == eventNo) eventReadyFlg = EVENT_NONE;
+    charAnimOrderFlg = ANIM_CHAR_NAZOTOKI_EXIT;
+}
+
+void GAME_BASE::charEnterNazotoki(int t) {
+    const std::vector<int> d = t > 10 ? std::vector<int>{t / 10 % 10, t % 10} : std::vector<int>{t};
+    std::array<rt::ClipPtr, 2> figs{};
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        changeVisibleChar(d[i], true);
+        figs[i] = getCastMC(d[i]);
+        if (figs[i]) figs[i]->setAlpha(0);
+        if (figs[i])
+            if (auto it = SHADOW_ARR.find(figs[i]->name()); it != SHADOW_ARR.end()) it->second->setAlpha(0);
+    }
+    charEnterMC = figs[0];
+    charEnterSub1MC = figs[1];
+    charAnimOrderFlg = ANIM_CHAR_NAZOTOKI_ENTER;
+}
+
+void GAME_BASE::changeCharSection2(int k, const std::string& letter, int height) {
+    if (k < 1 || k > 4 || !charSection2MC[k]) return;
+    auto& fig = charSection2MC[k];
+    auto person = fig->child<rt::Container>("_personMC");
+    auto shadow = fig->childByName("_shadowMC");
+    if (!person) return;
+    int way = 0;
+    if (letter == "D") way = 1;
+    else if (letter == "R") way = 2;
+    else if (letter == "U") way = 3;
+    else if (letter == "L") way = 4;
+    else way = Tables::toInt(letter);
+    if (!section2Drawn_[k]) {
+        person->removeAllChildren();
+        person->addChild(std::make_shared<rt::Bitmap>());
+        section2Drawn_[k] = true;
+    }
+    auto bmp = std::dynamic_pointer_cast<rt::Bitmap>(person->childAt(0));
+    if (bmp) {
+        bmp->setSmoothing(true);
+        bmp->setData(ctx.bitmaps && k < static_cast<int>(CHAR_BMP_NO_ARR.size())
+                         ? ctx.bitmaps->getCharBmp(CHAR_BMP_NO_ARR[k], way)
+                         : nullptr);
+        const auto& d = bmp->data();
+        bmp->setPosition(d ? -d->width() / 2.0 : 0, d ? -d->height() : 0);
+    }
+    if (height != 0) {
+        person->setY(person->y() + height);
+        if (shadow) shadow->setY(shadow->y() + height);
+    }
+}
+
+void GAME_BASE::changeCharNazotoki(int k, const std::string& letter) {
+    auto fig = getCastMC(k);
+    if (!fig) return;
+    if (letter == "X") turnToPlayer(fig);
+    else if (letter == "D") fig->gotoAndStop("STOP_DOWN");
+    else if (letter == "R") fig->gotoAndStop("STOP_RIGHT");
+    else if (letter == "U") fig->gotoAndStop("STOP_UP");
+    else if (letter == "L") fig->gotoAndStop("STOP_LEFT");
+}
+
+void GAME_BASE::changeVisibleChar(int k, bool shown) {
+    auto fig = getCastMC(k);
+    if (!fig || k == 0) return;
+    fig->setVisible(shown);
+    if (auto it = SHADOW_ARR.find(fig->name()); it != SHADOW_ARR.end()) it->second->setVisible(shown);
+    if (auto piece = std::dynamic_pointer_cast<MapBase>(fig)) piece->setIsVisibleCheck(shown);
+    if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) {
+        if (shown) b->stopFukidashi();
+        else b->iniFukidashi();
+    }
+}
+
+void GAME_BASE::removeChar(int k) {
+    auto fig = getCastMC(k);
+    if (!fig || k == 0) return;
+    fig->setVisible(false);
+    if (auto it = SHADOW_ARR.find(fig->name()); it != SHADOW_ARR.end()) it->second->setVisible(false);
+    if (auto piece = std::dynamic_pointer_cast<MapBase>(fig)) piece->setIsVisibleCheck(false);
+    if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) b->removeFukidashi();
+}
+
+void GAME_BASE::changeVisibleObj(const std::shared_ptr<MapBase>& piece, bool shown) {
+    if (!piece) return;
+    piece->setVisible(shown);
+    if (auto it = SHADOW_ARR.find(piece->name()); it != SHADOW_ARR.end()) it->second->setVisible(shown);
+    piece->setIsVisibleCheck(shown);
+}
+
+// --- talk end and the clear
+
+void GAME_BASE::kaiwaEnd() {
+    if (talkingNpc) {
+        if (charAnimOrderFlg == ANIM_TALK_JUMP) {
+            talkingNpc->setY(talkAnimPos_[5]);
+            talkAnimCount_ = 0;
+        }
+        changeAllTalkFukidashi(true);
+    }
+    talkingNpc.reset();
+    charAnimOrderFlg = ANIM_END;
+}
+
+void GAME_BASE::setClear() {
+    isClear = true;
+    talkingNpc.reset();
+}
+
+void GAME_BASE::clearEffectProcess() {
+    charCellX = charSection2CellX;
+    charCellY = charSection2CellY;
+    if (spec_.clearSwaps.empty()) return;
+    for (const auto& s : spec_.clearSwaps) {
+        if (s.cast < 1 || s.cast > charNum || s.figure < 1 || s.figure > 4 || !charSection2MC[s.figure]) continue;
+        if (s.removeField) removeChar(s.cast);
+        CHARACTER_ARR[s.cast] = charSection2MC[s.figure];
+        charSection2MC[s.figure]->setVisible(true);
+    }
+    eventReadyFlg = EVENT_NONE;
+}
+
+void GAME_BASE::section2EffectProcess() {
+    if (eventPhotoNo < 1 || STAGE_EVENT_STAT_ARR[eventPhotoNo] != 0 || warpStep != warpStepMax) return;
+    if (auto& b = EVENT_ARR[STAGE_EVENT_NO][eventPhotoNo]) b->removeFukidashi();
+    if (auto& mark = EVENT_FUKIDASHI_SHADOW_ARR[eventPhotoNo]) mark->setVisible(false);
+}
+
+void GAME_BASE::_remove() {
+    stopAll();
+    McInBmpDisposer* d = ctx.disposer;
+    for (auto& list : EVENT_ARR)
+        for (auto& b : list)
+            if (b) b->_remove(d);
+    for (auto& row : VISIBLE_CHECK_ARR)
+        for (auto& p : row)
+            if (p) p->_remove(d);
+    for (auto& [name, s] : SHADOW_ARR) s->_remove(d);
+    for (auto& m : EVENT_FUKIDASHI_SHADOW_ARR)
+        if (m) m->_remove(d);
+    for (auto& row : MAP_CHIP_ARR)
+        for (auto& c : row)
+            if (c) c->_remove(d);
+    if (funsuiAnimMC) funsuiAnimMC->_remove(d);
+    for (auto& f : charSection2MC)
+        if (f) {
+            if (auto person = f->child<rt::Container>("_personMC"))
+                for (const auto& c : person->children())
+                    if (auto b = std::dynamic_pointer_cast<rt::Bitmap>(c)) b->setData(nullptr);
+            f->removeFromParent();
+        }
+    for (const auto& c : {rt::DisplayPtr(playerMC), rt::DisplayPtr(bottomAreaMC), rt::DisplayPtr(topAreaMC)})
+        if (c && d) d->deleteDisplayObject(c);
+    EVENT_ARR = {};
+    VISIBLE_CHECK_ARR.clear();
+    LAYER_CHECK_ARR.clear();
+    SHADOW_ARR.clear();
+    EVENT_FUKIDASHI_SHADOW_ARR.clear();
+    MAP_CHIP_ARR.clear();
+    MOB_ARR.clear();
+    CHARACTER_ARR.clear();
+    charSection2MC = {};
+    funsuiAnimMC.reset();
+    tellBoxAnimMC.reset();
+    talkingNpc.reset();
+    charExitMC.reset(), charExitSub1MC.reset(), charExitSub2MC.reset();
+    charEnterMC.reset(), charEnterSub1MC.reset(), charEnterSub2MC.reset();
+    operateCallback_ = nullptr;
+    hintCallback_ = nullptr;
+    photoHintCallback_ = nullptr;
+    removeAllChildren();
+}

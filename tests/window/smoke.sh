@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real window under a virtual X display: it opens, shows the title through the cover,
+# answers a real click with a scene change, and ends cleanly on SIGTERM.
+# Usage: smoke.sh PATH_TO_MIREL
+set -euo pipefail
+game="$1"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 1; }
+work="$(mktemp -d)"
+trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+unset SDL_VIDEODRIVER
+# The display libraries keep allocations of their own to the end; leaks are the unit tests' job.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game_pid=$!
+for _ in $(seq 100); do grep -q "appStartCallback" "$work/game.log" && break; sleep 0.1; done
+sleep 1.5
+window="$(DISPLAY="$display" xdotool search --class mirel | head -n 1)"
+[ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
+eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
+DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 2 / 3)) click 1
+for _ in $(seq 50); do grep -q "次のシーン: GameScene" "$work/game.log" && break; sleep 0.1; done
+grep -q "次のシーン: GameScene" "$work/game.log" || { echo "the click was not answered"; cat "$work/game.log"; exit 1; }
+
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+grep -q "exitCallback() @ アプリ終了。" "$work/game.log" || { echo "no clean exit"; cat "$work/game.log"; exit 1; }
+[ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
+echo "window smoke: opened, answered a click, ended cleanly"
