@@ -1,6 +1,8 @@
 // The field scene on the application's managers.
 
 #include "ButtonManager.h"
+#include "game/GAME_BASE.h"
+#include "game/GameBaseScript.h"
 #include "Main.h"
 #include "OperateScene.h"
 #include "Tables.h"
@@ -70,9 +72,9 @@ OperateScene::Deps mainDeps() {
         d.displayHeight = m->displayHeight;
     }
     d.popups = std::make_shared<FieldPopupsLite>();
-    // Episode scripts come with the map view; until it is linked in, a field has none
-    // and falls back to the title.
-    d.makeScript = {};
+    d.makeScript = [](const std::string& tag, FieldScript::HintCallback hint, FieldScript::PhotoHintCallback photo) {
+        return makeGameBaseScript(tag, FieldContext::fromMain(), std::move(hint), std::move(photo));
+    };
     return d;
 }
 

@@ -60,7 +60,8 @@ using Rows = std::vector<std::array<std::string, 4>>;
 struct FieldRig {
     static constexpr int kFps = 24;
 
-    explicit FieldRig(Rows rows, std::string tag = "KOMORE", int trigger = 0, int displayHeight = 1120)
+    explicit FieldRig(Rows rows, std::string tag = "KOMORE", int trigger = 0, int displayHeight = 1120,
+                      std::string mapText = "1,000,000\t1,000,000\n")
         : host_(std::make_unique<rt::HeadlessHost>(hostOptions(displayHeight))) {
         auto* h = host_.get();
         rt::Runtime::Options o;
@@ -72,7 +73,7 @@ struct FieldRig {
         runtime->stage().setDrawableSize(h->drawableSize());
         EXPECT_TRUE(runtime->library().loadClips().empty());
         EXPECT_TRUE(rt::Fonts::registerPackageFonts(MIREL_TEST_APP_DIR));
-        writeData(rows, tag, trigger);
+        writeData(rows, tag, trigger, mapText);
         pro = std::make_unique<Pro>(Pro::Links{[this] { return &so; }, [this] { return tables.get(); },
                                                [](const std::string&) {}, [](const std::string&) {}, {}, {}});
         tables = std::make_unique<Tables>(texts, pro.get(), [displayHeight] { return displayHeight; });
@@ -118,13 +119,15 @@ struct FieldRig {
     }
 
     // Builds and starts the field with a stand-in script (none: the episode has no script).
-    void start(bool withScript = true) {
+    void start(bool withScript = true, OperateScene::ScriptMaker maker = {}) {
         OperateScene::Deps d;
         d.env = env();
         d.services = services;
         d.popups = popups;
         d.displayHeight = static_cast<int>(host->drawableSize().height);
-        if (withScript)
+        if (maker)
+            d.makeScript = std::move(maker);
+        else if (withScript)
             d.makeScript = [this](const std::string&, FieldScript::HintCallback, FieldScript::PhotoHintCallback) {
                 auto s = std::make_unique<FakeFieldScript>();
                 script = s.get();
@@ -195,7 +198,7 @@ private:
         EXPECT_TRUE(rt::files::writeText(dir.path / name, text));
         texts.addFile(name);
     }
-    void writeData(const Rows& rows, const std::string& tag, int trigger) {
+    void writeData(const Rows& rows, const std::string& tag, int trigger, const std::string& mapText) {
         auto stage = [&](const std::string& no, const std::string& t, const std::string& cast1) {
             std::string row = no + "\t" + t + "\tこもれびの約束";
             for (int i = 1; i <= 10; ++i) row += i == 1 ? "\t" + cast1 : i == 2 ? "\tツッパリの不良少年2" : "\tー";
@@ -208,7 +211,7 @@ private:
         for (const auto& r : rows) sc += "+\t+\t+\t+\t" + r[0] + "\t" + r[1] + "\t" + r[2] + "\t" + r[3] + "\n";
         write("scenarioData.txt", sc);
         write("hintData.txt", "no\ttag\tt\tstepNum\ticonNum\n");
-        write("mapData.txt", "1,000,000\t1,000,000\n");
+        write("mapData.txt", mapText);
         std::string warp = "no\ttag\tmapName\tdetail\ttownNo\tx\ty\tz\th\tarea\tc\n";
         const char* areas[] = {"JINJA", "SAKURA", "SANDO", "SCHOOL", "KOEN", "CHILD",
                                "TEIEN", "SHOTEN_NORTH", "SHOTEN_SOUTH", "DEPART", "YAKUBA", "STATION"};
