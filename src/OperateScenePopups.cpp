@@ -31,6 +31,8 @@ void OperateScene::callBackWarpPopYes() {
     showBackdrop(false);
     if (_cutInMC) _cutInMC->gotoAndPlay("BLACK_CLOSE");
     delayCnt = 0;
+    // The transport tag stays usable while a talk plays; that talk goes on after the warp.
+    warpReturnStat_ = stageStat == STEP_TALK ? STEP_TALK : STEP_OPERATION;
     changeStageStat(STEP_CUT_IN_START);
     touch_->hideEventButton();
     if (gameMC) gameMC->setEventReadyFlg(0);
@@ -66,7 +68,7 @@ bool OperateScene::cutInStep() {
             }
             break;
         default:
-            if (!_cutInMC || _cutInMC->currentLabel() == "OPEN_END") changeStageStat(STEP_OPERATION);
+            if (!_cutInMC || _cutInMC->currentLabel() == "OPEN_END") changeStageStat(warpReturnStat_);
             break;
     }
     return true;

@@ -223,6 +223,14 @@ TEST(OperateScene, TransportTagWarpsThroughTheCutIn) {
     ASSERT_TRUE(rig.until(S::STEP_CUT_IN_CLOSE, 60));
     EXPECT_EQ(rig.scene->getLocalActiveAreaNo(), 9);  // shown as the cut-in opens
     ASSERT_TRUE(rig.until(S::STEP_OPERATION, 60));
+
+    // Warped in the middle of a talk, the talk goes on where the player arrives.
+    rig.scene->dialogue()->setTalk("talk_1_1");
+    rig.tap(centre(header.transportButton()));
+    ASSERT_TRUE(rig.until(S::STEP_CUT_IN_CLOSE, 80));
+    ASSERT_TRUE(rig.until(S::STEP_TALK, 60));
+    talkThrough(rig);
+    EXPECT_EQ(rig.scene->getStageStat(), S::STEP_OPERATION);
 }
 
 TEST(OperateScene, WarpInterstitialNeedsTimeAClearAndNoSkipMode) {
