@@ -290,6 +290,45 @@ TEST(OperateScene, ItemFlagsFillSlotsInTalkFramesAndASlotTapShowsItsName) {
     EXPECT_FALSE(items.bubble(2)->isPlaying());
 }
 
+TEST(OperateScene, DashSwitchActsOnlyWhenTheScriptAllowsIt) {
+    FieldRig rig(kOpening);
+    rig.start();
+    toWalking(rig);
+    const auto dash = centre(rig.scene->footer()->button(FooterMC::BTN_DASH));
+    rig.script->dashOk = false;  // mid-step or on a stair: the tap is lost
+    rig.tap(dash);
+    EXPECT_EQ(rig.pro->dashFlg, 0);
+    EXPECT_FALSE(rig.script->called("changeDashMode"));
+    rig.script->dashOk = true;
+    rig.host->advanceClock(200);
+    rig.tap(dash);
+    EXPECT_EQ(rig.pro->dashFlg, 1);
+    EXPECT_EQ(rig.pro->CHIP_SPLIT, Pro::CHIP_SPLIT_DASH);
+    EXPECT_TRUE(rig.script->called("changeDashMode"));
+    EXPECT_EQ(rig.scene->footer()->button(FooterMC::BTN_DASH)->currentFrame(), 2);
+}
+
+// A hint popup whose video button was pressed once.
+struct HintAsked : FieldPopupsLite {
+    int asked = 1;
+    std::vector<int> unlocked;
+    bool takeSeeTips(int kind) override { return kind == POP_FOTTER_HINT && std::exchange(asked, 0) == 1; }
+    void showUnlocked(int kind) override { unlocked.push_back(kind); }
+};
+
+TEST(OperateScene, AWatchedVideoUnlocksTheHint) {
+    FieldRig rig(kOpening);
+    auto popups = std::make_shared<HintAsked>();
+    rig.popups = popups;
+    EXPECT_EQ(rig.pro->getHintStat(2), 0);
+    rig.start();
+    toWalking(rig);
+    EXPECT_EQ(rig.pro->getHintStat(2), 1);
+    EXPECT_NE(std::find(rig.services->calls.begin(), rig.services->calls.end(), "reward Hint"),
+              rig.services->calls.end());
+    EXPECT_EQ(popups->unlocked, std::vector<int>{FieldPopups::POP_FOTTER_HINT});
+}
+
 TEST(OperateScene, DeferredSaveRunsInEveryFrameEvenWhenTheStateEndsIt) {
     FieldRig rig(kOpening);
     rig.start();
