@@ -361,7 +361,7 @@ void AdManager::willPlayRewardedAdCallback() { preVideo(); }
 
 void AdManager::sendEvent(const std::string& name) {
     MainShori* ms = MainShori::instance();
-    if (ms != nullptr && ms->analytics) ms->analytics->addEvent(name, false);
+    if (ms != nullptr && ms->analytics) ms->analytics->sendEvent(name);
 }
 
 void AdManager::finishedInterstitialCallback(const std::string& result) {
