@@ -60,6 +60,10 @@ TEST(AppStart, ATapOnTheTitleLeadsIntoTheFirstEpisode) {
     app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {320, 700});
     app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {320, 700});
     app.frames(40);
-    EXPECT_TRUE(std::dynamic_pointer_cast<GameScene>(sc.currentScene()));
+    // The fixture's episodes have no stage clip, so the story scene, built in part, goes
+    // straight back to the title; its teardown must cope with what it never built.
+    EXPECT_EQ(sc.getBeforeClass(), SceneClass::GameScene);
     EXPECT_EQ(m.pro->getStageSelectNo(), 1);
+    app.frames(40);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TitleScene>(sc.currentScene()));
 }
