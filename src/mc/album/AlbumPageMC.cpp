@@ -47,7 +47,7 @@ void PhotoBmpMC::_remove() {
 WakuMC::WakuMC() : rt::MovieClip(mc::symbol("AlbumWaku"), mc::library()) {
     _photoMC = std::make_shared<PhotoBmpMC>();
     mc::adopt(*this, "_photoMC", _photoMC);
-    _photoHaikeiMC = mc::find(*this, "_photoHaikeiMC");
+    _photoHaikeiMC = mc::findDeep(*this, "_photoHaikeiMC");
     _dateMC = mc::find(*this, "_dateMC");
     _episodTagMC = mc::find(*this, "_episodTagMC");
     _blankMC = mc::find(*this, "_blankMC");
@@ -111,7 +111,9 @@ void WakuMC::changeWaku(int no) {
 void WakuMC::_remove() {
     if (_photoMC) _photoMC->_remove();
     _photoMC.reset();
-    for (auto* p : {&_photoHaikeiMC, &_dateMC, &_episodTagMC, &_blankMC}) {
+    dispose(_photoHaikeiMC);
+    _photoHaikeiMC.reset();
+    for (auto* p : {&_dateMC, &_episodTagMC, &_blankMC}) {
         dispose(*p);
         p->reset();
     }

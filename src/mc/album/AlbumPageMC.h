@@ -48,7 +48,8 @@ private:
     int useFlg = 0;
 
     std::shared_ptr<PhotoBmpMC> _photoMC;
-    rt::ContainerPtr _photoHaikeiMC, _dateMC, _episodTagMC, _blankMC;
+    rt::DisplayPtr _photoHaikeiMC;
+    rt::ContainerPtr _dateMC, _episodTagMC, _blankMC;
     std::shared_ptr<rt::TextField> _stageNoTxt, _blankTxt, _photoTitleTxt;
 };
 
