@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -20,7 +21,7 @@ struct Shape {
 constexpr Shape kShapes[] = {{"640x1120", {640, 1120}}, {"640x1270", {640, 1270}}, {"840x1120", {840, 1120}}};
 
 // The screens a fresh save reaches by taps, before any episode is played through.
-const char* const kExpected[] = {"title", "story", "dial"};
+const char* const kExpected[] = {"title", "story", "dial", "field"};
 
 // Which screen stands now, or empty while none has settled (a scene change running).
 std::string screenNow(Driver& d) {
@@ -36,7 +37,7 @@ std::string screenNow(Driver& d) {
     if (game == nullptr) return {};
     if (game->cutIn() != nullptr && game->cutIn()->clip() && game->cutIn()->clip()->onStage() &&
         game->cutIn()->clip()->visible())
-        return "dial";
+        return game->cutIn()->getAnimEndFlg() != 0 ? "dial" : "";  // once the reels have settled
     if (game->talk() != nullptr && game->talk()->window() && game->talk()->window()->onStage() &&
         game->talk()->window()->visible())
         return "story";
@@ -59,12 +60,14 @@ int shootShape(const std::filesystem::path& appDir, const std::filesystem::path&
                 settled = 0;
             }
             // Let openings and typewriters finish before the picture.
-            if (++settled >= 3) {
+            if (++settled >= (now == "field" ? 8 : 3)) {
                 const auto file = outDir / fmt::format("{}-{}.png", now, shape.name);
                 if (d.screenshot(file)) {
                     log.note(d.frameCount(), "screen {} at {}", now, shape.name);
                     shot.insert(now);
                     seen.insert(now);
+                    // Past the shop, blind taps reach nothing new; the field needs a route.
+                    if (now == "field") break;
                 } else {
                     log.fault(d.frameCount(), "could not write {}", file.string());
                     ++faults;
@@ -73,12 +76,15 @@ int shootShape(const std::filesystem::path& appDir, const std::filesystem::path&
             d.frames(15);
             continue;
         }
+        // The largest offered thing leads on (the title, the talk window); small ones open popups.
         const auto offered = d.targets();
         if (offered.empty()) {
             const rt::Rect v = d.visibleArea();
             d.tapAt({v.x + v.width / 2, v.y + v.height * 0.8});
         } else {
-            d.tap(offered.front());
+            d.tap(*std::max_element(offered.begin(), offered.end(), [](const Target& a, const Target& b) {
+                return a.bounds.width * a.bounds.height < b.bounds.width * b.bounds.height;
+            }));
         }
         d.frames(10);
     }
