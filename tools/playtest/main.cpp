@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
     app.add_option("--app-dir", appDir, "the app package");
     CLI11_PARSE(app, argc, argv);
 
+    // Playing an episode through by its route, and the map pictures, are still to come.
+    if (!episode.empty() || all || wander || !town.empty()) {
+        fmt::print(stderr, "mirel-playtest: --episode, --all, --wander and --town are not available yet\n");
+        return 2;
+    }
+
     playtest::Transcript log(transcript);
     if (!log.ok()) {
         fmt::print(stderr, "mirel-playtest: cannot write {}\n", transcript);
