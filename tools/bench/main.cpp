@@ -21,6 +21,7 @@
 
 #include "BuildTimes.h"
 #include "Probes.h"
+#include "runtime/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -153,6 +154,9 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     if (display.available) ::unsetenv("SDL_VIDEODRIVER");
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Table t{o.quick};
+    // Timings move with whatever else the machine runs; the load says how busy it was.
+    std::string load = rt::files::readText("/proc/loadavg").value_or("?");
+    fmt::print("{} cores, load average {}\n", std::thread::hardware_concurrency(), load.substr(0, load.find(' ')));
     fmt::print("{:<44} | {:<60} | {:<28} | {}\n", "budget", "measured", "budget", "verdict");
 
     const char* launch = "launch to first frame";
