@@ -144,6 +144,14 @@ void Driver::drag(rt::Point from, rt::Point to, int durationMs, int holdMs) {
     waitMs(kMoveStepMs);
 }
 
+void Driver::press(rt::Point p) {
+    pointer(static_cast<int>(rt::HostEvent::Kind::PointerMove), p);
+    pointer(static_cast<int>(rt::HostEvent::Kind::PointerDown), p);
+}
+
+void Driver::moveFinger(rt::Point p) { pointer(static_cast<int>(rt::HostEvent::Kind::PointerMove), p); }
+void Driver::lift(rt::Point p) { pointer(static_cast<int>(rt::HostEvent::Kind::PointerUp), p); }
+
 // --- the phone
 
 void Driver::suspend() {

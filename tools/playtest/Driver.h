@@ -67,6 +67,11 @@ public:
     void swipe(rt::Point from, rt::Point to, int durationMs = 250);
     // Presses at `from`, drags to `to` over `durationMs` and holds there for `holdMs`.
     void drag(rt::Point from, rt::Point to, int durationMs, int holdMs);
+    // A finger held down across frames, for steering: each call is one pointer event and
+    // takes no time; the caller moves the clock.
+    void press(rt::Point p);
+    void moveFinger(rt::Point p);
+    void lift(rt::Point p);
 
     // --- the phone
     void suspend();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Driver.h"
+#include "Episode.h"
 #include "Monkey.h"
 #include "Screens.h"
 #include "Transcript.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
     std::string episode, dataDir, shots, transcript, town, screens;
     std::string appDir = MIREL_PLAYTEST_APP_DIR;
+    std::string routesDir = MIREL_PLAYTEST_ROUTES_DIR;
     bool all = false, wander = false;
     int monkey = 0;
     std::uint64_t seed = 1;
@@ -28,12 +30,24 @@ int main(int argc, char** argv) {
     app.add_option("--town", town, "write pictures of each field's map here");
     app.add_option("--screens", screens, "write pictures of every reachable screen at each display shape here");
     app.add_option("--app-dir", appDir, "the app package");
+    app.add_option("--routes", routesDir, "where the episodes' routes are");
     CLI11_PARSE(app, argc, argv);
 
-    // Playing an episode through by its route, and the map pictures, are still to come.
-    if (!episode.empty() || all || wander || !town.empty()) {
-        fmt::print(stderr, "mirel-playtest: --episode, --all, --wander and --town are not available yet\n");
+    // Every episode in order, and the map pictures, are still to come.
+    if (all || !town.empty()) {
+        fmt::print(stderr, "mirel-playtest: --all and --town are not available yet\n");
         return 2;
+    }
+    if (wander && episode.empty()) episode = "TUTORIAL";
+    playtest::Route route;
+    if (!episode.empty()) {
+        const auto file = std::filesystem::path(routesDir) / (episode + ".yaml");
+        try {
+            route = playtest::loadRoute(file);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "mirel-playtest: no route for {}: {}\n", episode, e.what());
+            return 2;
+        }
     }
 
     playtest::Transcript log(transcript);
@@ -46,6 +60,11 @@ int main(int argc, char** argv) {
     if (!screens.empty()) {
         ran = true;
         faults += playtest::takeScreens(appDir, screens, log);
+    }
+    if (!episode.empty()) {
+        ran = true;
+        playtest::Driver d({.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty()});
+        faults += playtest::playEpisode(d, {.route = route, .wander = wander, .seed = seed, .shots = shots}, log);
     }
     if (monkey > 0) {
         ran = true;
