@@ -22,8 +22,9 @@ for _ in $(seq 100); do grep -q "appStartCallback" "$work/game.log" && break; sl
 sleep 1.5
 window="$(DISPLAY="$display" xdotool search --class mirel | head -n 1)"
 [ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
-DISPLAY="$display" xprop -id "$window" _NET_WM_ICON | head -n 1 | grep -q "Icon (128 x 128)" ||
-    { echo "the window shows no icon"; cat "$work/game.log"; exit 1; }
+# Read whole: a reader that stops early would break the pipe under pipefail.
+icon="$(DISPLAY="$display" xprop -id "$window" _NET_WM_ICON)"
+[[ "$icon" == *"Icon (128 x 128)"* ]] || { echo "the window shows no icon"; cat "$work/game.log"; exit 1; }
 eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
 DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 900 / 1120)) click 1  # the start button
 for _ in $(seq 50); do grep -q "次のシーン: GameScene" "$work/game.log" && break; sleep 0.1; done
