@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<rt::SdlHost> host;
     try {
-        host = std::make_unique<rt::SdlHost>(rt::SdlHost::Options{});
+        rt::SdlHost::Options window;
+        window.iconFile = (options.appDir / "icon" / "mirel-128.png").string();
+        host = std::make_unique<rt::SdlHost>(std::move(window));
     } catch (const std::runtime_error& e) {
         fmt::print(stderr, "mirel: {}\n", e.what());
         return 1;

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "runtime/BitmapData.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,6 +128,29 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
     // Good sources still bake beside the bad ones.
     EXPECT_EQ(pngSize(out_ / "pictures/Good.png"), (std::pair{40, 24}));
     EXPECT_FALSE(fs::exists(out_ / "pictures/Broken.png"));
+}
+
+// One square source, filled on its left half, becomes the icon at each size: scaled, not cropped.
+TEST_F(BakeTest, TheIconIsScaledToEachSizeFromOneSquareSource) {
+    write(content_ / "art/palette.yaml", kPalette);
+    write(content_ / "icon/mirel.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
+          "  <rect width=\"8\" height=\"16\" fill=\"{{ink}}\"/>\n</svg>\n");
+    ASSERT_EQ(bake(), 0) << errors_;
+    for (int side : {48, 128, 256}) {
+        const fs::path png = out_ / "icon" / ("mirel-" + std::to_string(side) + ".png");
+        ASSERT_EQ(pngSize(png), (std::pair{side, side})) << png;
+        const auto icon = rt::BitmapData::loadPng(png.string());
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->pixel(side / 2 - 2, side - 1).a, 255) << side;
+        EXPECT_EQ(icon->pixel(side / 2 + 2, 0).a, 0) << side;
+    }
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    write(content_ / "icon/mirel.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"12\"/>\n");
+    EXPECT_NE(bake(), 0);
+    EXPECT_NE(errors_.find((content_ / "icon/mirel.svg").string() + ":0: the picture must be square"), std::string::npos)
+        << errors_;
 }
 
 TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {

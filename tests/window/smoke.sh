@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real window under a virtual X display: it opens, shows the title through the cover,
-# answers a real click with a scene change, and ends cleanly on SIGTERM.
+# The real window under a virtual X display: it opens with its icon, shows the title through
+# the cover, answers a real click with a scene change, and ends cleanly on SIGTERM.
 # Usage: smoke.sh PATH_TO_MIREL
 set -euo pipefail
 game="$1"
@@ -22,6 +22,9 @@ for _ in $(seq 100); do grep -q "appStartCallback" "$work/game.log" && break; sl
 sleep 1.5
 window="$(DISPLAY="$display" xdotool search --class mirel | head -n 1)"
 [ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
+# Read whole: a reader that stops early would break the pipe under pipefail.
+icon="$(DISPLAY="$display" xprop -id "$window" _NET_WM_ICON)"
+[[ "$icon" == *"Icon (128 x 128)"* ]] || { echo "the window shows no icon"; cat "$work/game.log"; exit 1; }
 eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
 DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 900 / 1120)) click 1  # the start button
 for _ in $(seq 50); do grep -q "次のシーン: GameScene" "$work/game.log" && break; sleep 0.1; done

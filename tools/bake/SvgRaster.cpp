@@ -60,7 +60,11 @@ Image fromSurface(cairo_surface_t* s) {
 
 }  // namespace
 
-std::optional<Image> renderSvg(const std::string& svgText, const std::filesystem::path& baseFile, SvgError& error) {
+namespace {
+
+// Renders the document at `side` px square, or at its own size when `side` is 0.
+std::optional<Image> render(const std::string& svgText, const std::filesystem::path& baseFile, int side,
+                            SvgError& error) {
     std::unique_ptr<GInputStream, GObjectUnref> stream(
         g_memory_input_stream_new_from_data(svgText.data(), static_cast<gssize>(svgText.size()), nullptr));
     std::unique_ptr<GFile, GObjectUnref> base(g_file_new_for_path(baseFile.c_str()));
@@ -77,6 +81,13 @@ std::optional<Image> renderSvg(const std::string& svgText, const std::filesystem
         error = {0, "the picture needs width and height attributes in px"};
         return std::nullopt;
     }
+    if (side > 0) {
+        if (std::abs(w - h) > 0.5) {
+            error = {0, "the picture must be square"};
+            return std::nullopt;
+        }
+        w = h = side;
+    }
     const int width = static_cast<int>(std::ceil(w)), height = static_cast<int>(std::ceil(h));
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -90,6 +101,21 @@ std::optional<Image> renderSvg(const std::string& svgText, const std::filesystem
         return std::nullopt;
     }
     return fromSurface(surface.get());
+}
+
+}  // namespace
+
+std::optional<Image> renderSvg(const std::string& svgText, const std::filesystem::path& baseFile, SvgError& error) {
+    return render(svgText, baseFile, 0, error);
+}
+
+std::optional<Image> renderSvgSquare(const std::string& svgText, const std::filesystem::path& baseFile, int side,
+                                     SvgError& error) {
+    if (side < 1) {
+        error = {0, "the size must be at least one pixel"};
+        return std::nullopt;
+    }
+    return render(svgText, baseFile, side, error);
 }
 
 Image toned(const Image& src, Tone tone) {

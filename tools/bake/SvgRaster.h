@@ -25,6 +25,9 @@ struct SvgError {
 // Renders at the document's own size (its width and height attributes, in px). Relative
 // references in the source resolve against `baseFile`.
 std::optional<Image> renderSvg(const std::string& svgText, const std::filesystem::path& baseFile, SvgError& error);
+// Renders scaled to `side` x `side` px, for a square drawn once and shown at several sizes.
+std::optional<Image> renderSvgSquare(const std::string& svgText, const std::filesystem::path& baseFile, int side,
+                                     SvgError& error);
 
 enum class Tone { Gray, Sepia };
 [[nodiscard]] Image toned(const Image& src, Tone tone);

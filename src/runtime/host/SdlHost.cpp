@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <random>
@@ -53,6 +54,7 @@ struct SdlHost::Impl {
     }
 
     void open();
+    void setIcon();
     PixelPoint toDrawable(int x, int y) const;
     void translate(const SDL_Event& e, std::vector<HostEvent>& out);
     void windowEvent(const SDL_WindowEvent& w, std::vector<HostEvent>& out);
@@ -84,6 +86,7 @@ void SdlHost::Impl::open() {
     window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window::kShapeW / 2,
                               window::kShapeH / 2, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(sdlError("cannot open a window: "));
+    setIcon();
 
     int top = 0, left = 0, bottom = 0, right = 0;
     int frameW = kGuessFrameW, frameH = kGuessFrameH;
@@ -107,6 +110,18 @@ void SdlHost::Impl::open() {
     // again now that it is shown at its fitted size.
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_StopTextInput();  // SDL starts with it on; only an editable field wants it
+}
+
+// A missing icon leaves the window system's own; the game runs on without it.
+void SdlHost::Impl::setIcon() {
+    if (o.iconFile.empty()) return;
+    SDL_Surface* icon = IMG_Load(o.iconFile.c_str());
+    if (!icon) {
+        logLine("window: no icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 PixelPoint SdlHost::Impl::toDrawable(int x, int y) const {

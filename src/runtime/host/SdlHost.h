@@ -15,6 +15,7 @@ public:
     struct Options {
         std::string title = "ヨルテミア";
         bool software = false;  // force the software renderer
+        std::string iconFile;   // a PNG the window shows as its icon; none when empty
     };
     // Throws std::runtime_error with one clear line when no display can be opened.
     explicit SdlHost(Options o);
