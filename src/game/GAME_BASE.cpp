@@ -30,9 +30,19 @@ std::map<std::string, GAME_BASE::Creator>& registry() {
     static std::map<std::string, GAME_BASE::Creator> r;
     return r;
 }
+std::map<std::string, const EpisodeSpec*>& specs() {
+    static std::map<std::string, const EpisodeSpec*> r;
+    return r;
+}
 }  // namespace
 
-void GAME_BASE::registerEpisode(const std::string& tag, Creator creator) { registry()[tag] = std::move(creator); }
+void GAME_BASE::registerEpisode(const std::string& tag, Creator creator, const EpisodeSpec* spec) {
+    registry()[tag] = std::move(creator);
+    if (spec)
+        specs()[tag] = spec;
+    else
+        specs().erase(tag);
+}
 
 namespace {
 void ensureShipped() {
@@ -44,6 +54,12 @@ void ensureShipped() {
 bool GAME_BASE::hasEpisode(const std::string& tag) {
     ensureShipped();
     return registry().contains(tag);
+}
+
+const EpisodeSpec* GAME_BASE::episodeSpec(const std::string& tag) {
+    ensureShipped();
+    auto it = specs().find(tag);
+    return it == specs().end() ? nullptr : it->second;
 }
 
 std::shared_ptr<GAME_BASE> GAME_BASE::create(const std::string& tag, FieldContext ctx, HintCallback hint,

@@ -97,8 +97,12 @@ public:
                                      CLEAR_EVENT = "40", PHOTO_EVENT = "50", STAGE_EVENT = "99";
 
     // --- the episode factory: GAME_ + tag
-    static void registerEpisode(const std::string& tag, Creator creator);
+    // `spec` is the episode's table, kept so that the content checker can ask which talks
+    // the script may play; an episode whose overrides alone state its field passes none.
+    static void registerEpisode(const std::string& tag, Creator creator, const EpisodeSpec* spec = nullptr);
     static bool hasEpisode(const std::string& tag);
+    // The table the episode registered with, or null.
+    static const EpisodeSpec* episodeSpec(const std::string& tag);
     // The built script of the episode, or null when the tag has none.
     static std::shared_ptr<GAME_BASE> create(const std::string& tag, FieldContext ctx, HintCallback hint = {},
                                              PhotoHintCallback photoHint = {});
