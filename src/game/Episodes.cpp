@@ -1,8 +1,10 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
+#include "game/GAME_UDEDOKEI.h"
 #include "game/GAME_ZANSYOU.h"
 
 // One line per episode, in the order of the episode file:
@@ -11,7 +13,10 @@
 // The table is optional, but without it the content checker cannot tell which talks the
 // script asks for.
 void registerShippedEpisodes() {
-    GAME_BASE::registerEpisode("TUTORIAL", [](FieldContext c) { return std::make_shared<GAME_TUTORIAL>(c); });
+    GAME_BASE::registerEpisode("TUTORIAL", [](FieldContext c) { return std::make_shared<GAME_TUTORIAL>(c); },
+                               &GAME_TUTORIAL::spec());
+    GAME_BASE::registerEpisode("IPPONZAKURA", [](FieldContext c) { return std::make_shared<GAME_IPPONZAKURA>(c); });
+    GAME_BASE::registerEpisode("UDEDOKEI", [](FieldContext c) { return std::make_shared<GAME_UDEDOKEI>(c); });
     GAME_BASE::registerEpisode("SUMIRE", [](FieldContext c) { return std::make_shared<GAME_SUMIRE>(c); },
                                &sumireSpec());
     GAME_BASE::registerEpisode("ZANSYOU", [](FieldContext c) { return std::make_shared<GAME_ZANSYOU>(c); },

@@ -14,7 +14,9 @@ constexpr std::array<MapCell, GAME_TUTORIAL::POINT_MAX + 1> kPointCells{
 // goal or through the fork in front of the torii.
 bool inStartRegion(int x, int y) { return x >= 45 && x <= 70 && y >= 69 && y <= 102; }
 
-const EpisodeSpec& tutorialSpec() {
+}  // namespace
+
+const EpisodeSpec& GAME_TUTORIAL::spec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 846, .bmp = 2, .eventTag = 101203, .talkMax = 3, .solid = {SolidRule::UntilClear}},
                  {.spot = 801, .bmp = 1, .eventTag = 100101, .talkMax = 3, .solid = {SolidRule::UntilClear},
@@ -28,9 +30,7 @@ const EpisodeSpec& tutorialSpec() {
     return s;
 }
 
-}  // namespace
-
-GAME_TUTORIAL::GAME_TUTORIAL(FieldContext c) : GAME_BASE(std::move(c), tutorialSpec()) {}
+GAME_TUTORIAL::GAME_TUTORIAL(FieldContext c) : GAME_BASE(std::move(c), spec()) {}
 
 void GAME_TUTORIAL::arrange() {
     for (int n = 1; n <= POINT_MAX; ++n)

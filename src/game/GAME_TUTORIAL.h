@@ -22,6 +22,8 @@ public:
         {{0, 0}, {1, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 5}, {4, 5}, {6, 3}, {6, 4}}};
 
     explicit GAME_TUTORIAL(FieldContext c);
+    // The episode's table: its two people, their talk states and their figures after the clear.
+    static const EpisodeSpec& spec();
 
     void changeTutorialYajirushiVisible(bool visible) override;
     void changemissionStep(int step) override;
