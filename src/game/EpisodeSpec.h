@@ -105,4 +105,7 @@ struct EpisodeSpec {
     std::vector<StepAction> stepActions;
     std::vector<ClearSwap> clearSwaps;
     int warpStepMax = 0;
+    // Talks that only the episode's own overrides queue (a stage event it answers itself),
+    // named here so that whoever reads the table knows every talk the field may ask for.
+    std::vector<std::string> ownTalks;
 };

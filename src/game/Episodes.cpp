@@ -2,8 +2,10 @@
 
 #include "game/GAME_BASE.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
+#include "game/GAME_ZANSYOU.h"
 
 // One line per episode, in the order of the episode file:
 //     GAME_BASE::registerEpisode("AUDITION", [](FieldContext c) { return std::make_shared<GAME_AUDITION>(c); },
@@ -15,4 +17,8 @@ void registerShippedEpisodes() {
                                &GAME_TUTORIAL::spec());
     GAME_BASE::registerEpisode("IPPONZAKURA", [](FieldContext c) { return std::make_shared<GAME_IPPONZAKURA>(c); });
     GAME_BASE::registerEpisode("UDEDOKEI", [](FieldContext c) { return std::make_shared<GAME_UDEDOKEI>(c); });
+    GAME_BASE::registerEpisode("SUMIRE", [](FieldContext c) { return std::make_shared<GAME_SUMIRE>(c); },
+                               &sumireSpec());
+    GAME_BASE::registerEpisode("ZANSYOU", [](FieldContext c) { return std::make_shared<GAME_ZANSYOU>(c); },
+                               &zansyouSpec());
 }

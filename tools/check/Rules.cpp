@@ -83,6 +83,7 @@ Talks talksOf(const Context& ctx, const Episode& e) {
         t.required.push_back("talk_" + std::to_string(r.cast) + "_" + std::to_string(r.use));
     for (const StageEventSpec& ev : spec->events)
         if (!ev.talk.empty()) t.required.push_back(ev.talk);
+    for (const std::string& name : spec->ownTalks) t.required.push_back(name);
     for (int n = 1; n <= spec->items; ++n) t.possible.push_back("talk_get_" + std::to_string(n));
     return t;
 }
