@@ -9,6 +9,8 @@
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "runtime/Renderer.h"
+#include "system/BaseSharedObject.h"
+#include "system/DataIkouPop.h"
 #include "system/SceneController.h"
 
 using namespace apptest;
@@ -52,5 +54,16 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         app.main().sceneController->toScene(SceneClass::AlbumScene);
         app.frames(60);
         app.runtime().renderer()->saveScreenshot(base + "album.png");
+        DataIkouPop::show();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "transfer-start.png");
+        app.main().so->data.set("dataikou", 1);
+        app.main().so->data.set("savekey", "Kq7wZ2pM");
+        app.main().so->data.set("rand_id", "4821");
+        DataIkouPop::close();
+        DataIkouPop::show();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "transfer-key.png");
+        DataIkouPop::close();
     }
 }
