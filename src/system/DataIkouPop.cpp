@@ -110,7 +110,7 @@ DataIkouPop::~DataIkouPop() { *alive_ = false; }
 // ---------------------------------------------------------------- show and close
 
 void DataIkouPop::showPop() {
-    if (!popMc_) return;
+    if (!popMc_ || !main->so) return;
     if (popMc_->parent() != nullptr)
         popMc_->removeFromParent();
     else

@@ -11,10 +11,8 @@ MyNotifications::MyNotifications() : SystemBaseClass("MyNotifications") {
 }
 
 void MyNotifications::cancelReservedNotifications() {
-    if (!_useNotification) {
-        logDebug("cancelReservedNotifications() @ 通知機能が有効化されていません。");
-        return;
-    }
+    // Nothing switches local notifications on, so nothing was reserved.
+    if (!_useNotification) logDebug("cancelReservedNotifications() @ 通知機能が有効化されていません。");
 }
 
 void MyNotifications::dispose() {

@@ -26,10 +26,8 @@ void MyPushNotifications::register_(const std::function<void(bool)>& callback) {
 }
 
 void MyPushNotifications::checkAuthStatusUpdate() {
-    if (!initialized) {
-        logDebug("checkAuthStatusUpdate() @ 初期化されていません。");
-        return;
-    }
+    // Never initialised in this game: the registration is sealed.
+    if (!initialized) logDebug("checkAuthStatusUpdate() @ 初期化されていません。");
 }
 
 bool MyPushNotifications::canOpenDeviceSettings() const {

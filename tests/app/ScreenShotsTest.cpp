@@ -33,6 +33,20 @@ void progress(Pro& pro) {
     pro.setPhotoStat(1);
 }
 
+// Taps the named button of the transfer panel that is up, as a finger would.
+void tap(HeadlessApp& app, const char* button) {
+    for (const auto& panel : DataIkouPop::instance()->popMc()->children()) {
+        auto clip = std::dynamic_pointer_cast<rt::Container>(panel);
+        if (!panel->visible() || !clip || !clip->childByName(button)) continue;
+        const rt::Rect b = clip->childByName(button)->getBounds(nullptr);
+        const rt::PixelPoint p{static_cast<int>(b.x + b.width / 2), static_cast<int>(b.y + b.height / 2)};
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, p);
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, p);
+        app.frames(2);
+        return;
+    }
+}
+
 }  // namespace
 
 TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
@@ -64,6 +78,16 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         DataIkouPop::show();
         app.frames(2);
         app.runtime().renderer()->saveScreenshot(base + "transfer-key.png");
+        DataIkouPop::close();
+        app.main().so->data.set("dataikou", 0);
+        DataIkouPop::show();
+        tap(app, "okuruBtn");
+        app.runtime().renderer()->saveScreenshot(base + "transfer-send.png");
+        DataIkouPop::close();
+        DataIkouPop::show();
+        tap(app, "torikomuBtn");
+        tap(app, "jusinBtn");  // empty entries: both marks
+        app.runtime().renderer()->saveScreenshot(base + "transfer-receive.png");
         DataIkouPop::close();
     }
 }
