@@ -63,12 +63,13 @@ void BxPushIOS::_regist() {
         return;
     }
     regDate_ = now;
-    if (!notifier_ || !notifier_->supportsAnyStyle()) {
+    const auto notifier = notifier_.lock();
+    if (!notifier || !notifier->supportsAnyStyle()) {
         trace("_regist() @ リモート通知はサポートされていません。");
         return;
     }
     auto self = shared_from_this();
-    notifier_->subscribe([self](const std::string& token) { self->onToken(token); });
+    notifier->subscribe([self](const std::string& token) { self->onToken(token); });
 }
 
 void BxPushIOS::onToken(const std::string& token) {

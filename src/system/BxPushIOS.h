@@ -36,7 +36,8 @@ private:
     static void trace(const std::string& text);
 
     std::optional<std::string> apn_div_;
-    std::shared_ptr<RemoteNotifier> notifier_;
+    // The notifier holds this object through its subscription, never the other way round.
+    std::weak_ptr<RemoteNotifier> notifier_;
     std::int64_t regDate_ = 0;
     std::vector<rt::Handle> sends_;
 };

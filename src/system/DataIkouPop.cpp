@@ -105,7 +105,7 @@ DataIkouPop::DataIkouPop() : BaseClipClass("DataIkouPop"), main(Main::getInstanc
     tushinchu_->setPosition(main->displayWidth / 2.0, main->displayHeight / 2.0);
 }
 
-DataIkouPop::~DataIkouPop() { *alive_ = false; }
+DataIkouPop::~DataIkouPop() = default;
 
 // ---------------------------------------------------------------- show and close
 

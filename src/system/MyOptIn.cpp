@@ -58,7 +58,9 @@ void MyOptIn::call(std::function<void()> completionCallback) {
 void MyOptIn::requestIdfa() {
     listeningForIdfa_ = true;
     if (desktopBuild()) {
-        desktopTimer_ = rt::runtime().setTimeout(DESKTOP_IDFA_DELAY_MS, [this] { idfaCompleteHandler(DESKTOP_IDFA); });
+        // Asked again while the simulated answer is on its way, the first answer still comes first.
+        if (!desktopTimer_)
+            desktopTimer_ = rt::runtime().setTimeout(DESKTOP_IDFA_DELAY_MS, [this] { idfaCompleteHandler(DESKTOP_IDFA); });
         return;
     }
     // Where the platform has no identifier service, nothing answers (the platform's affair).

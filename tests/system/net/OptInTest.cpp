@@ -165,7 +165,9 @@ TEST_F(Platform, DesktopHandsOverTheDummyIdentifierOneSecondAfterTheCall) {
     auto o = optIn();
     bool completed = false;
     o->call([&] { completed = true; });
-    rt.wait(999);
+    rt.wait(500);
+    o->call([&] { completed = true; });  // a second departure does not put the answer off
+    rt.wait(499);
     EXPECT_TRUE(journal.empty());
     rt.wait(1);
     EXPECT_EQ(journal, (Journal{"handover Dummy_IDFA"}));
