@@ -139,6 +139,8 @@ TEST(SelectScene, AWaitingEpisodePerformsItsUnlockOnceAndThenPlays) {
     EXPECT_EQ(s->getSceneStat(), SelectScene::STEP_END);
     EXPECT_EQ(r.m.pro->getStageSelectNo(), 2);
     EXPECT_EQ(r.m.pro->getStageSelectStat(), Tables::SECTION_1);
-    r.app.frames(40);
+    // The story scene is built behind the cover (the fixture episode has no stage clip of its
+    // own, so it goes on to the title once started).
+    r.app.frames(10);
     EXPECT_TRUE(std::dynamic_pointer_cast<GameScene>(r.m.sceneController->currentScene()));
 }

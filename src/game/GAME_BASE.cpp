@@ -20,6 +20,8 @@
 #include "mc/game/MapChipMC.h"
 #include "mc/game/ObjectMC.h"
 #include "mc/game/PieceClips.h"
+#include "runtime/Library.h"
+#include "runtime/Runtime.h"
 
 // --- the factory
 
@@ -28,9 +30,19 @@ std::map<std::string, GAME_BASE::Creator>& registry() {
     static std::map<std::string, GAME_BASE::Creator> r;
     return r;
 }
+std::map<std::string, const EpisodeSpec*>& specs() {
+    static std::map<std::string, const EpisodeSpec*> r;
+    return r;
+}
 }  // namespace
 
-void GAME_BASE::registerEpisode(const std::string& tag, Creator creator) { registry()[tag] = std::move(creator); }
+void GAME_BASE::registerEpisode(const std::string& tag, Creator creator, const EpisodeSpec* spec) {
+    registry()[tag] = std::move(creator);
+    if (spec)
+        specs()[tag] = spec;
+    else
+        specs().erase(tag);
+}
 
 namespace {
 void ensureShipped() {
@@ -42,6 +54,12 @@ void ensureShipped() {
 bool GAME_BASE::hasEpisode(const std::string& tag) {
     ensureShipped();
     return registry().contains(tag);
+}
+
+const EpisodeSpec* GAME_BASE::episodeSpec(const std::string& tag) {
+    ensureShipped();
+    auto it = specs().find(tag);
+    return it == specs().end() ? nullptr : it->second;
 }
 
 std::shared_ptr<GAME_BASE> GAME_BASE::create(const std::string& tag, FieldContext ctx, HintCallback hint,
@@ -90,16 +108,24 @@ GAME_BASE::GAME_BASE(FieldContext c, const EpisodeSpec& spec)
     dressPlayer();
 }
 
-// The player's figure: one picture per facing, the one its frame faces shown, bobbing
-// by a pixel or two on the walking frames; a character shadow beneath.
+// The player's figure: one picture per facing, the one its frame faces shown; walking
+// frames step through the strides (left foot, standing, right foot, standing). A package
+// without strides bobs the standing picture instead. A character shadow lies beneath.
 void GAME_BASE::dressPlayer() {
     auto shadow = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getShadowBmp(800) : nullptr);
     shadow->setName("_shadowMC");
     shadow->setPosition(16, -26);
     playerMC->addChildAt(shadow, 0);
     for (int w = 1; w <= 4; ++w) {
-        auto& b = playerPictures_[w];
-        b = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getCharBmp(PLAYER_BMP_NO, w) : nullptr);
+        auto& strides = playerStrides_[static_cast<std::size_t>(w)];
+        strides[0] = ctx.bitmaps ? ctx.bitmaps->getCharBmp(PLAYER_BMP_NO, w) : nullptr;
+        if (rt::hasRuntime()) {
+            const std::string base = "CHARACTER_BMP_" + std::to_string(PLAYER_BMP_NO) + "_" + std::to_string(w);
+            strides[1] = rt::runtime().library().picture(base + "_W1");
+            strides[2] = rt::runtime().library().picture(base + "_W2");
+        }
+        auto& b = playerPictures_[static_cast<std::size_t>(w)];
+        b = std::make_shared<rt::Bitmap>(strides[0]);
         b->setSmoothing(true);
         const auto& d = b->data();
         b->setPosition(d ? -d->width() / 2.0 : 0, d ? -d->height() : 0);
@@ -108,19 +134,27 @@ void GAME_BASE::dressPlayer() {
     // The clip's facings in its own order (right, left, up, down) as picture facings.
     static constexpr std::array<int, 4> kPictureFacing{2, 4, 3, 1};
     constexpr int n = piececlips::PLAYER_WALK_FRAMES;
-    auto show = [this](int w, int bob) {
+    // step: 0 standing, 1 left stride, 2 right stride.
+    auto show = [this](int w, int step) {
         for (int i = 1; i <= 4; ++i) {
-            auto& b = playerPictures_[i];
+            auto& b = playerPictures_[static_cast<std::size_t>(i)];
             if (!b) continue;
             b->setVisible(i == w);
+            if (i != w) continue;
+            const auto& strides = playerStrides_[static_cast<std::size_t>(i)];
+            const bool hasStride = step > 0 && strides[static_cast<std::size_t>(step)];
+            b->setData(hasStride ? strides[static_cast<std::size_t>(step)] : strides[0]);
             const auto& d = b->data();
+            const int bob = step > 0 && !hasStride ? 2 : 0;
             b->setY((d ? -d->height() : 0) - bob);
         }
     };
     for (int f = 1; f <= 4; ++f) personMC->addFrameScript(f, [show, w = kPictureFacing[f - 1]] { show(w, 0); });
+    static constexpr std::array<int, 4> kStride{1, 0, 2, 0};
     for (int dir = 0; dir < 4; ++dir)
         for (int i = 0; i < n; ++i)
-            personMC->addFrameScript(5 + dir * n + i, [show, w = kPictureFacing[dir], i] { show(w, i % 2 ? 2 : 0); });
+            personMC->addFrameScript(5 + dir * n + i,
+                                     [show, w = kPictureFacing[dir], step = kStride[i % 4]] { show(w, step); });
     show(kPictureFacing[0], 0);
 }
 

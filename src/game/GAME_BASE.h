@@ -90,13 +90,19 @@ public:
     static constexpr int INI_VIEW_X = 256, INI_VIEW_Y = 480;
     static constexpr int VIEW_RANGE = 32;  // the window is +-32 cells around the player
     static constexpr int PLAYER_HEIGHT_MAX = 96, kaidanNum = 3;
-    static constexpr int PLAYER_BMP_NO = 0;  // the player's figure: CHARACTER_BMP_0_<way>
+    // The player's figure: the grey-coated traveller of the cast table, CHARACTER_BMP_201_<way>,
+    // with its strides CHARACTER_BMP_201_<way>_W1 and _W2.
+    static constexpr int PLAYER_BMP_NO = 201;
     inline static const std::string TALK_EVENT = "10", ITEM_EVENT = "20", HOUSE_EVENT = "30",
                                      CLEAR_EVENT = "40", PHOTO_EVENT = "50", STAGE_EVENT = "99";
 
     // --- the episode factory: GAME_ + tag
-    static void registerEpisode(const std::string& tag, Creator creator);
+    // `spec` is the episode's table, kept so that the content checker can ask which talks
+    // the script may play; an episode whose overrides alone state its field passes none.
+    static void registerEpisode(const std::string& tag, Creator creator, const EpisodeSpec* spec = nullptr);
     static bool hasEpisode(const std::string& tag);
+    // The table the episode registered with, or null.
+    static const EpisodeSpec* episodeSpec(const std::string& tag);
     // The built script of the episode, or null when the tag has none.
     static std::shared_ptr<GAME_BASE> create(const std::string& tag, FieldContext ctx, HintCallback hint = {},
                                              PhotoHintCallback photoHint = {});
@@ -348,6 +354,8 @@ private:
 
     const EpisodeSpec& spec_;
     std::array<std::shared_ptr<rt::Bitmap>, 5> playerPictures_{};  // by picture facing 1..4
+    // Standing picture and the two strides for each facing 1..4.
+    std::array<std::array<rt::BitmapDataPtr, 3>, 5> playerStrides_{};
     OperateCallback operateCallback_;
     HintCallback hintCallback_;
     PhotoHintCallback photoHintCallback_;

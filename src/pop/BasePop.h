@@ -27,7 +27,7 @@ public:
     ~BasePop() override;
 
     void closeCommon();
-    void popFooterClose();
+    virtual void popFooterClose();
     void frameEnd();
     void setCallBackFunction(std::function<void()> callback) { callBackFunction = std::move(callback); }
     [[nodiscard]] int getIsStat() const { return stat; }

@@ -1,6 +1,7 @@
 #include "runtime/Display.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Stage.h"
@@ -292,20 +293,80 @@ void Shape::fillRect(Rect r, Color c, double radius) {
     markDirty();
 }
 
+void Shape::lineStyle(const LineStyle& style) {
+    pen_ = style;
+    strokeOpen_ = false;  // a new pen starts a new run at the same point
+}
+
+void Shape::moveTo(Point p) {
+    penAt_ = p;
+    strokeOpen_ = false;
+}
+
+void Shape::lineTo(Point p) {
+    const Point from = penAt_.value_or(Point{});
+    penAt_ = p;
+    if (pen_.thickness <= 0) return;
+    if (!strokeOpen_) {
+        strokes_.push_back({{from}, pen_});
+        strokeOpen_ = true;
+    }
+    strokes_.back().points.push_back(p);
+    markDirty();
+}
+
+void Shape::drawEllipse(Rect box) {
+    if (box.empty() || (!fill_ && pen_.thickness <= 0)) return;
+    ellipses_.push_back({box, fill_, pen_});
+    strokeOpen_ = false;
+    markDirty();
+}
+
 void Shape::clear() {
-    if (fills_.empty()) return;
+    penAt_.reset();
+    strokeOpen_ = false;
+    fill_.reset();
+    if (fills_.empty() && strokes_.empty() && ellipses_.empty()) return;
     fills_.clear();
+    strokes_.clear();
+    ellipses_.clear();
     markDirty();
 }
 
 Rect Shape::contentBounds() const {
     Rect r;
     for (const auto& f : fills_) r = r.united(f.rect);
+    for (const auto& e : ellipses_) {
+        const double h = e.outline.thickness / 2;
+        r = r.united({e.box.x - h, e.box.y - h, e.box.width + 2 * h, e.box.height + 2 * h});
+    }
+    for (const auto& s : strokes_) {
+        const double h = std::max(s.style.thickness / 2, 0.5);
+        for (const Point p : s.points) r = r.united({p.x - h, p.y - h, 2 * h, 2 * h});
+    }
     return r;
 }
 
+namespace {
+double distanceToSegment(Point p, Point a, Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+}  // namespace
+
 bool Shape::hitTestContent(Point local) const {
-    return std::any_of(fills_.begin(), fills_.end(), [&](const Fill& f) { return f.rect.contains(local); });
+    if (std::any_of(fills_.begin(), fills_.end(), [&](const Fill& f) { return f.rect.contains(local); })) return true;
+    for (const auto& e : ellipses_) {
+        const double h = e.outline.thickness / 2;
+        const double rx = e.box.width / 2 + h, ry = e.box.height / 2 + h;
+        const double nx = (local.x - e.box.x - e.box.width / 2) / rx, ny = (local.y - e.box.y - e.box.height / 2) / ry;
+        if (nx * nx + ny * ny <= 1) return true;
+    }
+    for (const auto& s : strokes_)
+        for (std::size_t i = 1; i < s.points.size(); ++i)
+            if (distanceToSegment(local, s.points[i - 1], s.points[i]) <= s.style.thickness / 2) return true;
+    return false;
 }
 
 }  // namespace rt

@@ -5,7 +5,7 @@
 // so a screen on which nothing moves is not drawn again.
 //
 // Kinds: Container (a plain group that may take a hit area), MovieClip (a container
-// with a timeline), Bitmap (shows shared BitmapData), Shape (filled rectangles) and
+// with a timeline), Bitmap (shows shared BitmapData), Shape (vector drawing) and
 // TextField (Text.h).
 
 #include <functional>
@@ -193,23 +193,64 @@ private:
     bool smoothing_ = true;
 };
 
-// Filled rectangles, optionally rounded.
+// Vector drawing: filled rectangles (optionally rounded), lines drawn with a pen and
+// ellipses filled and outlined. Rectangles are drawn first, then ellipses, then lines,
+// each kind in the order it was added.
 class Shape : public DisplayObject {
 public:
+    enum class Caps { None, Round, Square };
+    enum class Joints { Round, Bevel, Miter };
+    struct LineStyle {
+        double thickness = 0;  // 0: no line
+        Color color;
+        bool pixelHinting = false;  // points fall on whole device pixels
+        bool scaleStroke = true;    // the width scales with the layer ("normal"); false keeps it in pixels
+        Caps caps = Caps::Round;
+        Joints joints = Joints::Round;
+        double miterLimit = 3;  // a miter reaching further than this many half-widths is bevelled
+    };
     struct Fill {
         Rect rect;
         Color color;
         double radius = 0;
     };
+    // One connected run of line segments.
+    struct Stroke {
+        std::vector<Point> points;
+        LineStyle style;
+    };
+    struct Ellipse {
+        Rect box;
+        std::optional<Color> fill;
+        LineStyle outline;  // thickness 0: none
+    };
+
     Shape() : DisplayObject(DisplayKind::Shape) {}
     void fillRect(Rect r, Color c, double radius = 0);
+    // The pen of the lines and outlines that follow.
+    void lineStyle(const LineStyle& style);
+    void moveTo(Point p);
+    void lineTo(Point p);
+    // The fill of the ellipses that follow, until endFill.
+    void beginFill(Color c) { fill_ = c; }
+    void endFill() { fill_.reset(); }
+    void drawEllipse(Rect box);
     void clear();
+
     [[nodiscard]] const std::vector<Fill>& fills() const { return fills_; }
+    [[nodiscard]] const std::vector<Stroke>& strokes() const { return strokes_; }
+    [[nodiscard]] const std::vector<Ellipse>& ellipses() const { return ellipses_; }
     [[nodiscard]] Rect contentBounds() const override;
     [[nodiscard]] bool hitTestContent(Point local) const override;
 
 private:
     std::vector<Fill> fills_;
+    std::vector<Stroke> strokes_;
+    std::vector<Ellipse> ellipses_;
+    LineStyle pen_;
+    std::optional<Color> fill_;
+    std::optional<Point> penAt_;  // where the next lineTo starts
+    bool strokeOpen_ = false;     // the last stroke still grows with lineTo
 };
 
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include "runtime/BitmapData.h"
 #include "runtime/Display.h"
 #include "runtime/RenderTextures.h"
+#include "runtime/ShapeMesh.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/Text.h"
@@ -80,6 +81,7 @@ struct Renderer::Impl {
     void walk(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor);
     void drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& c);
     void drawShape(const Shape& s, const Matrix& m, const ColorTransform& c);
+    void drawTriangles(const mesh::Triangles& t, Color color, const ColorTransform& c);
     void drawText(const TextField& f, const Matrix& m, const ColorTransform& c);
     void drawPicture(const BitmapData& data, const Rect& local, const Matrix& m, const ColorTransform& c,
                      bool smooth, bool snap);
@@ -337,6 +339,35 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
         SDL_SetRenderDrawBlendMode(sdl, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
+    mesh::Triangles t;
+    for (const Shape::Ellipse& e : s.ellipses()) {
+        if (e.fill) {
+            t.points.clear();
+            mesh::ellipseFill(e.box, m, t);
+            drawTriangles(t, *e.fill, c);
+        }
+        t.points.clear();
+        mesh::ellipseOutline(e.box, e.outline, m, t);
+        drawTriangles(t, e.outline.color, c);
+    }
+    for (const Shape::Stroke& st : s.strokes()) {
+        t.points.clear();
+        mesh::stroke(st, m, t);
+        drawTriangles(t, st.style.color, c);
+    }
+}
+
+void Renderer::Impl::drawTriangles(const mesh::Triangles& t, Color color, const ColorTransform& c) {
+    if (t.empty()) return;
+    const SDL_Color col{channel(color.r * c.redMultiplier + c.redOffset), channel(color.g * c.greenMultiplier + c.greenOffset),
+                        channel(color.b * c.blueMultiplier + c.blueOffset),
+                        channel(color.a * c.alphaMultiplier + c.alphaOffset)};
+    if (col.a == 0) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(t.points.size());
+    for (const Point p : t.points) v.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, col, {0, 0}});
+    SDL_SetRenderDrawBlendMode(sdl, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTransform& c) {

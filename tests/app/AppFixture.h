@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +80,11 @@ struct HeadlessApp {
     rt::HeadlessHost* host = nullptr;
     std::unique_ptr<AppRunner> runner;
 
-    explicit HeadlessApp(rt::HeadlessHost::Options o = quietHost(), int episodes = 3) : package(episodes) {
+    // `prepare` may change the package's data files before start-up reads them.
+    explicit HeadlessApp(rt::HeadlessHost::Options o = quietHost(), int episodes = 3,
+                         const std::function<void(FixturePackage&)>& prepare = {})
+        : package(episodes) {
+        if (prepare) prepare(package);
         auto h = std::make_unique<rt::HeadlessHost>(o);
         host = h.get();
         AppRunner::Options ao;

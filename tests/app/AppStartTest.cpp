@@ -47,7 +47,7 @@ TEST(AppStart, BringsTheTitleUpUnderTheOneTimeGateAndLogsTheStartOnce) {
     EXPECT_EQ(n, 1u);
 }
 
-// A tap on the title, injected as a finger would give it, changes scene behind the cover:
+// A tap on the title's start button, injected as a finger would give it, changes scene behind the cover:
 // into the first episode's story while the tutorial is unfinished.
 TEST(AppStart, ATapOnTheTitleLeadsIntoTheFirstEpisode) {
     HeadlessApp app;
@@ -57,9 +57,13 @@ TEST(AppStart, ATapOnTheTitleLeadsIntoTheFirstEpisode) {
     ASSERT_TRUE(std::dynamic_pointer_cast<TitleScene>(sc.currentScene()));
     ASSERT_FALSE(m.pro->getTutorialFlg());
 
-    app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {320, 700});
-    app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {320, 700});
+    app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {320, 900});  // the start button
+    app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {320, 900});
     app.frames(40);
-    EXPECT_TRUE(std::dynamic_pointer_cast<GameScene>(sc.currentScene()));
+    // The fixture's episodes have no stage clip, so the story scene, built in part, goes
+    // straight back to the title; its teardown must cope with what it never built.
+    EXPECT_EQ(sc.getBeforeClass(), SceneClass::GameScene);
     EXPECT_EQ(m.pro->getStageSelectNo(), 1);
+    app.frames(40);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TitleScene>(sc.currentScene()));
 }

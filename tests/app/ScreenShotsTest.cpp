@@ -7,7 +7,10 @@
 
 #include "AppFixture.h"
 #include "Tables.h"
+#include "AlbumScene.h"
 #include "lib/Pro.h"
+#include "pop/AlbumPop.h"
+#include "pop/MenuPop.h"
 #include "runtime/Renderer.h"
 #include "system/BaseSharedObject.h"
 #include "system/DataIkouPop.h"
@@ -68,6 +71,33 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         app.main().sceneController->toScene(SceneClass::AlbumScene);
         app.frames(60);
         app.runtime().renderer()->saveScreenshot(base + "album.png");
+        auto album = std::dynamic_pointer_cast<AlbumScene>(app.main().sceneController->currentScene());
+        ASSERT_TRUE(album);
+        const auto photo = album->page()->waku(1)->getBounds(nullptr);
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {static_cast<int>(photo.x + 60), static_cast<int>(photo.y + 60)});
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(photo.x + 60), static_cast<int>(photo.y + 60)});
+        app.frames(4);
+        app.runtime().renderer()->saveScreenshot(base + "album-photo.png");
+        // The other two variants of the popup, as the field shows them.
+        album->albumPop()->popFooterClose();
+        album->albumPop()->ini(2);
+        album->albumPop()->popOpen();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "album-offer.png");
+        album->albumPop()->popFooterClose();
+        app.main().pro->setPhotoHintStat(2);
+        album->albumPop()->setIconPos(60, 50);
+        album->albumPop()->popOpen();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "album-map.png");
+        auto menu = std::make_shared<MenuPop>();
+        album->addChild(menu);
+        rt::Handle loop = app.runtime().onFrame([menu] { menu->play_loop(); });
+        const auto mb = menu->menuButton()->getBounds(nullptr);
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
+        app.frames(30);
+        app.runtime().renderer()->saveScreenshot(base + "menu.png");
         DataIkouPop::show();
         app.frames(2);
         app.runtime().renderer()->saveScreenshot(base + "transfer-start.png");

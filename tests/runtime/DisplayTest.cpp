@@ -195,3 +195,39 @@ TEST(BitmapData, PixelsAndPngRoundTrip) {
     EXPECT_TRUE(back->disposed());
     EXPECT_EQ(Bitmap(back).contentBounds().width, 0);
 }
+
+TEST(Display, ShapePenRunsJoinUntilMovedOrRestyledAndClearForgetsAll) {
+    Shape s;
+    Shape::LineStyle pen;
+    pen.thickness = 4;
+    s.lineTo({5, 5});  // no pen yet: nothing is drawn, but the pen moves
+    EXPECT_TRUE(s.strokes().empty());
+    s.lineStyle(pen);
+    s.lineTo({10, 5});
+    s.lineTo({10, 20});
+    s.moveTo({30, 30});
+    s.lineTo({40, 30});
+    s.lineStyle(pen);
+    s.lineTo({40, 40});
+    ASSERT_EQ(s.strokes().size(), 3u);
+    EXPECT_EQ(s.strokes()[0].points, (std::vector<Point>{{5, 5}, {10, 5}, {10, 20}}));
+    EXPECT_EQ(s.strokes()[2].points, (std::vector<Point>{{40, 30}, {40, 40}}));
+    expectRect(s.contentBounds(), 3, 3, 39, 39);
+    EXPECT_TRUE(s.hitTestContent({11.5, 12}));   // within half the width of a segment
+    EXPECT_FALSE(s.hitTestContent({12.5, 12}));
+
+    s.beginFill(Color::rgb(0xff0000));
+    s.drawEllipse({100, 100, 70, 30});
+    s.endFill();
+    pen.thickness = 0;
+    s.lineStyle(pen);
+    s.drawEllipse({0, 0, 10, 10});  // neither fill nor outline: nothing
+    ASSERT_EQ(s.ellipses().size(), 1u);
+    EXPECT_TRUE(s.hitTestContent({135, 115}));
+    EXPECT_FALSE(s.hitTestContent({101, 101}));  // the box's corner lies outside the ellipse
+
+    s.clear();
+    EXPECT_TRUE(s.strokes().empty());
+    EXPECT_TRUE(s.ellipses().empty());
+    expectRect(s.contentBounds(), 0, 0, 0, 0);
+}

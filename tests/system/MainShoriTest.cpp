@@ -95,7 +95,8 @@ TEST(Lifecycle, ResumeAfter899SecondsStaysAnd900RebootsToTheTitle) {
         app.frames(40);
         EXPECT_TRUE(std::dynamic_pointer_cast<TitleScene>(sc.currentScene())) << seconds;
         EXPECT_TRUE(sc.isStarted());
-        EXPECT_EQ(app.main().adManager->jishaZengamenDispCnt(), 0);
+        // The reboot reset the count, so the title started the own-company page again.
+        EXPECT_EQ(app.main().adManager->jishaZengamenDispCnt(), 1);
     }
 }
 

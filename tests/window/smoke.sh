@@ -23,7 +23,7 @@ sleep 1.5
 window="$(DISPLAY="$display" xdotool search --class mirel | head -n 1)"
 [ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
 eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
-DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 2 / 3)) click 1
+DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 900 / 1120)) click 1  # the start button
 for _ in $(seq 50); do grep -q "次のシーン: GameScene" "$work/game.log" && break; sleep 0.1; done
 grep -q "次のシーン: GameScene" "$work/game.log" || { echo "the click was not answered"; cat "$work/game.log"; exit 1; }
 

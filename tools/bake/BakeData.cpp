@@ -399,7 +399,9 @@ void DataBake::write(const char* name, const std::string& text) {
 
 void DataBake::run() {
     // A content tree without episodes and town (a test's picture fixture) has no data files.
-    if (!bake::fs::exists(ctx_.content / "episodes") && !bake::fs::exists(ctx_.content / "town")) return;
+    // The town's picture table alone is no town.
+    if (!bake::fs::exists(ctx_.content / "episodes") && !bake::fs::exists(ctx_.content / "town" / "town.yaml"))
+        return;
     // The town step reports its own faults; its tables are then missing or stale.
     if (!bake::fs::exists(ctx_.content / "town" / "town.yaml")) {
         error(ctx_.content / "town" / "town.yaml", 0, "missing: the town's source");

@@ -200,6 +200,77 @@ TEST(Renderer, RoundedCornersLeaveTheCornerOpen) {
     });
 }
 
+// Pens on a black stage: caps, the three joints, a layer that scales its lines, and an
+// ellipse filled in one colour and outlined in another.
+TEST(Renderer, LinesFollowTheirPenAndEllipsesTheirFillAndOutline) {
+    Scene sc;
+    auto pen = [](Shape::Caps caps, Shape::Joints joints = Shape::Joints::Round) {
+        Shape::LineStyle p;
+        p.thickness = 10;
+        p.color = kRed;
+        p.caps = caps;
+        p.joints = joints;
+        p.miterLimit = 255;
+        return p;
+    };
+    auto line = [&](std::initializer_list<Point> pts, const Shape::LineStyle& p) {
+        auto s = std::make_shared<Shape>();
+        s->lineStyle(p);
+        s->moveTo(*pts.begin());
+        for (auto it = pts.begin() + 1; it != pts.end(); ++it) s->lineTo(*it);
+        sc.stage->addChild(s);
+    };
+    line({{20, 20}, {120, 20}}, pen(Shape::Caps::Round));
+    line({{20, 60}, {120, 60}}, pen(Shape::Caps::Square));
+    line({{20, 100}, {120, 100}}, pen(Shape::Caps::None));
+    line({{200, 20}, {260, 20}, {260, 80}}, pen(Shape::Caps::None, Shape::Joints::Miter));
+    line({{300, 20}, {360, 20}, {360, 80}}, pen(Shape::Caps::None, Shape::Joints::Bevel));
+    line({{400, 20}, {460, 20}, {460, 80}}, pen(Shape::Caps::None, Shape::Joints::Round));
+
+    auto scaled = std::make_shared<Container>();
+    scaled->setScale(2);
+    auto thin = std::make_shared<Shape>();
+    Shape::LineStyle p = pen(Shape::Caps::None);
+    p.thickness = 4;
+    thin->lineStyle(p);
+    thin->moveTo({10, 100});
+    thin->lineTo({60, 100});
+    scaled->addChild(thin);
+    sc.stage->addChild(scaled);
+
+    auto mark = std::make_shared<Shape>();
+    Shape::LineStyle rim;
+    rim.thickness = 6;
+    rim.color = kRed;
+    mark->lineStyle(rim);
+    mark->beginFill(kBlue);
+    mark->drawEllipse({300, 300, 70, 30});
+    mark->endFill();
+    sc.stage->addChild(mark);
+
+    const auto shot = sc.shot();
+    expectSamples(*shot, {
+        {"along a line", 70, 23, kRed},
+        {"beside a line", 70, 27, kBlack},
+        {"round cap", 123, 20, kRed},
+        {"round cap leaves its corner", 124, 24, kBlack},
+        {"square cap", 124, 64, kRed},
+        {"no cap ends flat", 122, 100, kBlack},
+        {"mitre reaches the corner", 264, 16, kRed},
+        {"bevel fills the wedge", 362, 18, kRed},
+        {"bevel's corner open", 364, 16, kBlack},
+        {"round joint's arc", 463, 17, kRed},
+        {"round joint's corner open", 464, 16, kBlack},
+        {"scaled line is 8 px", 70, 203, kRed},
+        {"and no more", 70, 205, kBlack},
+        {"ellipse inside", 335, 315, kBlue},
+        {"ellipse outline on the edge", 301, 315, kRed},
+        {"outline's outer reach", 298, 315, kRed},
+        {"beyond the outline", 295, 315, kBlack},
+        {"box corner outside the ellipse", 304, 303, kBlack},
+    });
+}
+
 TEST(Renderer, TheStageFitsTheDrawableWithBlackBeyondIt) {
     struct Case {
         PixelSize drawable;

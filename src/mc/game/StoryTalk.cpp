@@ -1,0 +1,273 @@
+#include "mc/game/StoryTalk.h"
+
+#include <cmath>
+
+#include "Tables.h"
+
+namespace {
+
+void eraseAll(std::string& s, const std::string& what) {
+    for (auto p = s.find(what); p != std::string::npos; p = s.find(what)) s.erase(p, what.size());
+}
+
+bool has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
+
+// Takes out the first occurrence only.
+void eraseFirst(std::string& s, const std::string& what) {
+    if (auto p = s.find(what); p != std::string::npos) s.erase(p, what.size());
+}
+
+rt::ClipPtr partOrEmpty(const rt::ClipPtr& window, const char* name) {
+    if (auto c = window->child<rt::MovieClip>(name)) return c;
+    auto c = std::make_shared<rt::MovieClip>();
+    c->setName(name);
+    window->addChild(c);
+    return c;
+}
+
+}  // namespace
+
+StoryTalk::StoryTalk(rt::ClipPtr window, StoryTalkEnv env) : window_(std::move(window)), env_(std::move(env)) {
+    window_->setVisible(false);
+    homeX = window_->x();
+    homeY = window_->y();
+    _nameMC = partOrEmpty(window_, "_nameMC");
+    _nameTxt = _nameMC->child<rt::TextField>("_nameTxt");
+    _quoteTxt = window_->child<rt::TextField>("_quoteTxt");
+    if (!_quoteTxt) {
+        _quoteTxt = std::make_shared<rt::TextField>();
+        _quoteTxt->setName("_quoteTxt");
+        window_->addChild(_quoteTxt);
+    }
+    _quoteTxt->setMouseEnabled(false);
+    defaultTextFontSize = static_cast<int>(std::lround(_quoteTxt->defaultFormat().size));
+    fontSize_ = defaultTextFontSize;
+    _nextMC = partOrEmpty(window_, "_nextMC");
+    _nextMC->setMouseEnabled(false);
+    _hitAreaMC = partOrEmpty(window_, "_hitAreaMC");
+    textWrite = std::make_unique<TextWrite>(_quoteTxt, env_.fps);
+    textWrite->setWriteSpeed(static_cast<int>(defaultTextFontSpeed));
+    textWrite->clearText();
+}
+
+void StoryTalk::setInput(bool on) { _hitAreaMC->setMouseEnabled(on); }
+
+void StoryTalk::setScenario(int n) {
+    sectionNo = n;
+    playScenarioTag = Tables::TAG_SCENARIO + std::to_string(n);
+    scenarioDataArr = env_.rows ? env_.rows(playScenarioTag) : decltype(scenarioDataArr){};
+    scenarioLength = static_cast<int>(scenarioDataArr.size());
+    scenarioIndex = 0;
+    textStartDelayMax = env_.fps;
+    textStartDelayCnt = 0;
+    lateSEName.clear();
+    lateCharWay.clear();
+    changeKaiwaWindow(false);
+    if (n == 1 && env_.tag != "FINAL" && stage_) stage_->shEnter();
+}
+
+StoryTalk::Speech StoryTalk::parseSpeech(const std::string& speech) {
+    Speech out;
+    std::size_t open = std::string::npos;
+    for (std::size_t i = 0; i < speech.size(); ++i) {
+        if (speech.compare(i, colorSearchStr.size(), colorSearchStr) != 0) continue;
+        if (open == std::string::npos) {
+            open = i + colorSearchStr.size();
+        } else {
+            out.marked.push_back(speech.substr(open, i - open));
+            open = std::string::npos;
+        }
+    }
+    out.text = speech;
+    eraseAll(out.text, colorSearchStr);
+    return out;
+}
+
+void StoryTalk::changeKaiwaWindow(bool visible) {
+    textWrite->clearText();
+    textWrite->setWriteSpeed(static_cast<int>(defaultTextFontSpeed));
+    textWrite->setFontSize(defaultTextFontSize);
+    fontSize_ = defaultTextFontSize;
+    if (scenarioIndex >= scenarioLength) return;
+
+    const auto& row = scenarioDataArr[static_cast<std::size_t>(scenarioIndex)];
+    std::string direction = row.size() > 0 ? row[0] : "+";
+    const std::string speaker = row.size() > 1 ? row[1] : "none";
+    std::string speech = row.size() > 2 ? row[2] : "";
+    if (auto p = speech.find("##"); p != std::string::npos) speech.replace(p, 2, "\n");
+    const std::string logText = speech;
+
+    talkName = speaker;
+    window_->setVisible(visible);
+    window_->setPosition(homeX, homeY);
+    _nameMC->gotoAndStop(env_.plateColour ? env_.plateColour(speaker) : Tables::COLOR_DEFAULT_NO);
+    _nameMC->setVisible(speaker != "none");
+
+    if (has(direction, TEXT_LARGE_STR.c_str())) {
+        eraseFirst(direction, TEXT_LARGE_STR);
+        textWrite->setWriteSpeed(static_cast<int>(largeTextFontSpeed));
+        textWrite->setFontSize(largeTextFontSize);
+        fontSize_ = largeTextFontSize;
+    }
+
+    const Speech parsed = parseSpeech(speech);
+    for (const auto& word : parsed.marked) textWrite->setColor(word, kyotyoColorStr);
+    textWrite->addText(parsed.text);
+    if (!parsed.marked.empty()) textWrite->clearColor();
+
+    if (_nameTxt) _nameTxt->setText(speaker);
+    runDirection(direction, logText);
+    _nextMC->setVisible(false);
+}
+
+void StoryTalk::startNowOrKeepWait() {
+    if (textStartDelayMax == 0) textWriteStart();
+}
+
+void StoryTalk::waitThen(int frames, bool inputOff) {
+    window_->setVisible(false);
+    if (inputOff) setInput(false);
+    textStartDelayMax = frames;
+    textStartDelayCnt = 0;
+}
+
+void StoryTalk::runDirection(std::string d, const std::string& logText) {
+    auto lateSoundTail = [this](std::string& dir) {
+        if (auto p = dir.find("playSE"); p != std::string::npos) {
+            lateSEName = dir.substr(p);
+            eraseFirst(lateSEName, "play");
+            dir.erase(p);
+        }
+    };
+    const int fps = env_.fps;
+    if (has(d, "charExit")) {
+        lateSoundTail(d);
+        eraseFirst(d, "charExit");
+        waitThen(static_cast<int>(std::floor(fps * 1.5)), true);
+        if (env_.tag != "SAKURAMORI" && env_.tag != "KITSUNE" && env_.playSE) env_.playSE("SE_SITTING");
+        if (stage_) stage_->charExit(Tables::toInt(d));
+    } else if (has(d, "charEnter")) {
+        lateSoundTail(d);
+        eraseFirst(d, "charEnter");
+        waitThen(fps, true);
+        if (env_.playSE) env_.playSE("SE_SITTING");
+        if (stage_) stage_->charEnter(Tables::toInt(d));
+    } else if (has(d, "shExchange")) {
+        eraseFirst(d, "shExchange");
+        waitThen(fps, true);
+        if (stage_ && d == "1") stage_->shExchange1();
+        else if (stage_ && d == "2") stage_->shExchange2();
+    } else if (has(d, "charExchange")) {
+        waitThen(fps, true);
+        if (stage_) stage_->charExchange();
+    } else if (has(d, "taitenSection1")) {
+        waitThen(fps, true);
+        if (stage_) stage_->taitenSection1();
+    } else if (has(d, "change") && has(d, "late")) {
+        eraseFirst(d, "late");
+        lateCharWay = d;
+        waitThen(LATE_CHANGE_WAIT, false);
+    } else if (has(d, "change")) {
+        changeCharWay(d);
+        startNowOrKeepWait();
+    } else if (has(d, "playSE")) {
+        std::string name = d;
+        eraseFirst(name, "play");
+        if (has(name, "delay")) {
+            eraseFirst(name, "delay");
+            waitThen(SE_DELAY_WAIT, false);
+        } else {
+            startNowOrKeepWait();
+        }
+        if (env_.playSE) env_.playSE(name);
+    } else if (has(d, "delay")) {
+        eraseFirst(d, "delay");
+        waitThen(Tables::toInt(d), false);
+    } else {
+        startNowOrKeepWait();
+    }
+    if (env_.log) env_.log(talkName, logText);
+}
+
+void StoryTalk::play_loop() {
+    if (textStartDelayMax > 0 && !stageBusy()) {
+        if (++textStartDelayCnt >= textStartDelayMax) {
+            window_->setVisible(true);
+            setInput(true);
+            textWriteStart();
+            textStartDelayMax = 0;
+            textStartDelayCnt = 0;
+            if (!lateSEName.empty() && env_.playSE) env_.playSE(lateSEName);
+            lateSEName.clear();
+            if (!lateCharWay.empty()) changeCharWay(lateCharWay);
+            lateCharWay.clear();
+        }
+        return;
+    }
+    if (textStartDelayMax > 0) return;
+    textWrite->writeLoop();
+    const bool typing = textWrite->isStart();
+    _nextMC->setVisible(!typing);
+    if (typing) _nextMC->stop();
+    else _nextMC->play();
+}
+
+void StoryTalk::textWriteStart() {
+    textWrite->writeStart();
+    if (!stage_) {
+        if (env_.playSE) env_.playSE("SE_FUKIDASHI");
+        return;
+    }
+    if (sectionNo == 4) {
+        for (int k = 1; k <= STAGE_BASE::FIGURE_MAX; ++k) {
+            if (stage_->getAfterCharName(k) != talkName) continue;
+            switch (k) {
+                case 1: stage_->playChar1Anim(); break;
+                case 2: stage_->playChar2Anim(); break;
+                case 3: stage_->playChar3Anim(); break;
+                case 4: stage_->playChar4Anim(); break;
+                default: stage_->playChar5Anim(); break;
+            }
+            return;
+        }
+        return;
+    }
+    if (talkName == "店主") stage_->playShAnim();
+    else stage_->playChar1Anim();
+}
+
+void StoryTalk::changeCharWay(std::string text) {
+    while (has(text, "change")) {
+        eraseFirst(text, "change");
+        if (text.size() < 2) break;
+        const std::string c(1, text[0]);
+        const std::string w(1, text[1]);
+        if (stage_) stage_->changeChar(Tables::toInt(c), w);
+        eraseFirst(text, c);
+        eraseFirst(text, w);
+    }
+}
+
+bool StoryTalk::advance() {
+    if (textStartDelayMax > 0) return true;
+    if (textWrite->isStart()) {
+        textWrite->textAllWrite();
+        return true;
+    }
+    ++scenarioIndex;
+    if (scenarioIndex >= scenarioLength) return false;
+    textStartDelayMax = 0;
+    changeKaiwaWindow(true);
+    return true;
+}
+
+void StoryTalk::park() {
+    window_->setX(2000);
+    window_->setVisible(false);
+}
+
+void StoryTalk::_remove() {
+    if (textWrite) textWrite->_remove();
+    stage_ = nullptr;
+    scenarioDataArr.clear();
+}

@@ -1,0 +1,61 @@
+// mirel-playtest: plays the real game headless, by pointer events alone, and exits
+// non-zero when it finds a fault.
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "Driver.h"
+#include "Monkey.h"
+#include "Screens.h"
+#include "Transcript.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
+    std::string episode, dataDir, shots, transcript, town, screens;
+    std::string appDir = MIREL_PLAYTEST_APP_DIR;
+    bool all = false, wander = false;
+    int monkey = 0;
+    std::uint64_t seed = 1;
+    app.add_option("--episode", episode, "play one episode through, by its tag");
+    app.add_flag("--all", all, "play every episode in order");
+    app.add_flag("--wander", wander, "talk, examine, choose and warp at random before following the route");
+    app.add_option("--monkey", monkey, "random gestures and phone events for this many frames");
+    app.add_option("--seed", seed, "seed of the random choices");
+    app.add_option("--data-dir", dataDir, "the player's data directory (default: a fresh temporary one)");
+    app.add_option("--shots", shots, "write a screenshot at each step of the run here");
+    app.add_option("--transcript", transcript, "write what was done and seen here, a line each");
+    app.add_option("--town", town, "write pictures of each field's map here");
+    app.add_option("--screens", screens, "write pictures of every reachable screen at each display shape here");
+    app.add_option("--app-dir", appDir, "the app package");
+    CLI11_PARSE(app, argc, argv);
+
+    // Playing an episode through by its route, and the map pictures, are still to come.
+    if (!episode.empty() || all || wander || !town.empty()) {
+        fmt::print(stderr, "mirel-playtest: --episode, --all, --wander and --town are not available yet\n");
+        return 2;
+    }
+
+    playtest::Transcript log(transcript);
+    if (!log.ok()) {
+        fmt::print(stderr, "mirel-playtest: cannot write {}\n", transcript);
+        return 2;
+    }
+    int faults = 0;
+    bool ran = false;
+    if (!screens.empty()) {
+        ran = true;
+        faults += playtest::takeScreens(appDir, screens, log);
+    }
+    if (monkey > 0) {
+        ran = true;
+        playtest::Driver d({.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty()});
+        faults += playtest::runMonkey(d, {.frames = monkey, .seed = seed, .shots = shots}, log);
+    }
+    if (!ran) {
+        fmt::print(stderr, "mirel-playtest: nothing to do; see --help\n");
+        return 2;
+    }
+    fmt::print("mirel-playtest: {} fault{}\n", faults, faults == 1 ? "" : "s");
+    return faults == 0 ? 0 : 1;
+}
