@@ -91,12 +91,6 @@ DataIkouPop::DataIkouPop() : BaseClipClass("DataIkouPop"), main(Main::getInstanc
         return;
     }
     if (auto fonts = popMc_->childByName("embeddedFonts")) fonts->setVisible(false);
-    // The notices' first frame hides them, but their placement by the panel came after it.
-    for (const char* notice : {"copyMC", "copyMC2"}) {
-        auto c = send_ok_mc_->child<rt::MovieClip>(notice);
-        c->stop();
-        c->setVisible(false);
-    }
     // Room for blanks around a pasted key; the length check comes after trimming.
     for (const auto& entry : {keyEntry_, idEntry_}) {
         entry->setEditable(true);
