@@ -12,6 +12,8 @@
 #include "pop/AlbumPop.h"
 #include "pop/MenuPop.h"
 #include "runtime/Renderer.h"
+#include "system/BaseSharedObject.h"
+#include "system/DataIkouPop.h"
 #include "system/SceneController.h"
 
 using namespace apptest;
@@ -32,6 +34,20 @@ void progress(Pro& pro) {
     pro.changeStageStep(2, Tables::STEP_NAZOTOKI);
     pro.changeStageStep(4, Tables::STEP_KAIHO_TAIKI);
     pro.setPhotoStat(1);
+}
+
+// Taps the named button of the transfer panel that is up, as a finger would.
+void tap(HeadlessApp& app, const char* button) {
+    for (const auto& panel : DataIkouPop::instance()->popMc()->children()) {
+        auto clip = std::dynamic_pointer_cast<rt::Container>(panel);
+        if (!panel->visible() || !clip || !clip->childByName(button)) continue;
+        const rt::Rect b = clip->childByName(button)->getBounds(nullptr);
+        const rt::PixelPoint p{static_cast<int>(b.x + b.width / 2), static_cast<int>(b.y + b.height / 2)};
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, p);
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, p);
+        app.frames(2);
+        return;
+    }
 }
 
 }  // namespace
@@ -82,5 +98,26 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
         app.frames(30);
         app.runtime().renderer()->saveScreenshot(base + "menu.png");
+        DataIkouPop::show();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "transfer-start.png");
+        app.main().so->data.set("dataikou", 1);
+        app.main().so->data.set("savekey", "Kq7wZ2pM");
+        app.main().so->data.set("rand_id", "4821");
+        DataIkouPop::close();
+        DataIkouPop::show();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "transfer-key.png");
+        DataIkouPop::close();
+        app.main().so->data.set("dataikou", 0);
+        DataIkouPop::show();
+        tap(app, "okuruBtn");
+        app.runtime().renderer()->saveScreenshot(base + "transfer-send.png");
+        DataIkouPop::close();
+        DataIkouPop::show();
+        tap(app, "torikomuBtn");
+        tap(app, "jusinBtn");  // empty entries: both marks
+        app.runtime().renderer()->saveScreenshot(base + "transfer-receive.png");
+        DataIkouPop::close();
     }
 }
