@@ -11,6 +11,8 @@
 #include "lib/Pro.h"
 #include "pop/AlbumPop.h"
 #include "pop/MenuPop.h"
+#include "pop/PhotoGetPop.h"
+#include "pop/ResultPop.h"
 #include "runtime/Renderer.h"
 #include "system/BaseSharedObject.h"
 #include "system/DataIkouPop.h"
@@ -119,5 +121,36 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         tap(app, "jusinBtn");  // empty entries: both marks
         app.runtime().renderer()->saveScreenshot(base + "transfer-receive.png");
         DataIkouPop::close();
+    }
+}
+
+TEST(ScreenShots, ResultAndPhotoTakenAtEveryDisplayShape) {
+    const char* dir = std::getenv("MIREL_SCREENS_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "MIREL_SCREENS_DIR not set";
+    for (const Shape& shape : kShapes) {
+        rt::HeadlessHost::Options o;
+        o.drawable = {shape.w, shape.h};
+        HeadlessApp app(o, 3);
+        app.frames(40);
+        const std::string base = std::string(dir) + "/" + shape.name + "-";
+        auto result = std::make_shared<ResultPop>();
+        app.main().addChild(result);
+        rt::Handle loop = app.runtime().onFrame([result] { result->play_loop(); });
+        result->setStartAnim(2, Tables::SECTION_3);
+        for (int n = 0; n < 1000 && result->getPopStep() != ResultPop::STEP_TAIKI; ++n) app.frames(1);
+        app.runtime().renderer()->saveScreenshot(base + "result.png");
+        result->_remove();
+        app.main().removeChild(result.get());
+        loop = {};
+
+        auto photo = std::make_shared<PhotoGetPop>();
+        app.main().addChild(photo);
+        loop = app.runtime().onFrame([photo] { photo->play_loop(); });
+        photo->setStartAnim(1);
+        for (int n = 0; n < 100 && photo->shutter()->getMoveFlg() != 2; ++n) app.frames(1);
+        app.runtime().renderer()->saveScreenshot(base + "photo-shutter.png");
+        for (int n = 0; n < 1000 && photo->getPopPartFlg() != PhotoGetPop::PART_TAIKI; ++n) app.frames(1);
+        app.runtime().renderer()->saveScreenshot(base + "photo-taken.png");
+        photo->_remove();
     }
 }
