@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "AppFixture.h"
@@ -130,13 +131,20 @@ TEST(ScreenShots, ResultAndPhotoTakenAtEveryDisplayShape) {
     for (const Shape& shape : kShapes) {
         rt::HeadlessHost::Options o;
         o.drawable = {shape.w, shape.h};
-        HeadlessApp app(o, 3);
+        // The package's own episode, so that its title and photo show.
+        HeadlessApp app(o, 1, [](FixturePackage& pkg) {
+            namespace fs = std::filesystem;
+            for (const auto& entry : fs::directory_iterator(fs::path(MIREL_TEST_APP_DIR) / "textfile")) {
+                fs::remove(pkg.dir.path / "textfile" / entry.path().filename());
+                fs::copy_file(entry.path(), pkg.dir.path / "textfile" / entry.path().filename());
+            }
+        });
         app.frames(40);
         const std::string base = std::string(dir) + "/" + shape.name + "-";
         auto result = std::make_shared<ResultPop>();
         app.main().addChild(result);
         rt::Handle loop = app.runtime().onFrame([result] { result->play_loop(); });
-        result->setStartAnim(2, Tables::SECTION_3);
+        result->setStartAnim(1, Tables::SECTION_3);
         for (int n = 0; n < 1000 && result->getPopStep() != ResultPop::STEP_TAIKI; ++n) app.frames(1);
         app.runtime().renderer()->saveScreenshot(base + "result.png");
         result->_remove();
