@@ -45,6 +45,10 @@ Main::Main() : mainShori(std::make_unique<MainShori>()), myDB(std::make_unique<M
 Main::~Main() {
     // The transfer popup keeps the application object; it goes with it.
     if (gInstance == this && DataIkouPop::instance() != nullptr) DataIkouPop::instance()->dispose();
+    // The scenes and popups below reach the managers as they go, so they go first, while the
+    // managers are still here.
+    removeAllChildren();
+    sceneController.reset();  // it holds the running scene
     if (gInstance == this) gInstance = nullptr;
 }
 

@@ -127,7 +127,7 @@ TEST_F(EpisodeFlow, TheTutorialPlaysFromTheTitleIntoTheTownAndFromItsEndingToThe
     auto result = storyPopups->result();
     EXPECT_EQ(result->getStatNo(), Tables::SECTION_4);
     ASSERT_TRUE(until([&] { return result->getPopStep() == ResultPop::STEP_TAIKI; }, 900));
-    EXPECT_FALSE(result->button(ResultPop::BUTTON_NEXT)->visible()) << "the only episode is the last";
+    EXPECT_TRUE(result->button(ResultPop::BUTTON_NEXT)->visible()) << "episode 2 follows the tutorial";
     tap(*result->button(ResultPop::BUTTON_SELECT));
     story.reset();
     result.reset();
