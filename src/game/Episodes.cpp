@@ -2,6 +2,7 @@
 
 #include "game/GAME_BASE.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_JYUMOJI.h"
 #include "game/GAME_KITSUNE.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -24,4 +25,6 @@ void registerShippedEpisodes() {
                                &zansyouSpec());
     GAME_BASE::registerEpisode("KITSUNE", [](FieldContext c) { return std::make_shared<GAME_KITSUNE>(c); },
                                &kitsuneSpec());
+    GAME_BASE::registerEpisode("JYUMOJI", [](FieldContext c) { return std::make_shared<GAME_JYUMOJI>(c); },
+                               &jyumojiSpec());
 }
