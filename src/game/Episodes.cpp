@@ -5,6 +5,7 @@
 #include "game/GAME_JYUMOJI.h"
 #include "game/GAME_KITSUNE.h"
 #include "game/GAME_SUMIRE.h"
+#include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
 #include "game/GAME_ZANSYOU.h"
@@ -27,4 +28,6 @@ void registerShippedEpisodes() {
                                &kitsuneSpec());
     GAME_BASE::registerEpisode("JYUMOJI", [](FieldContext c) { return std::make_shared<GAME_JYUMOJI>(c); },
                                &jyumojiSpec());
+    GAME_BASE::registerEpisode("SYUNRAI", [](FieldContext c) { return std::make_shared<GAME_SYUNRAI>(c); },
+                               &syunraiSpec());
 }
