@@ -1,6 +1,7 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_ELEVATOR.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_JYUMOJI.h"
 #include "game/GAME_KITSUNE.h"
@@ -30,4 +31,6 @@ void registerShippedEpisodes() {
                                &jyumojiSpec());
     GAME_BASE::registerEpisode("SYUNRAI", [](FieldContext c) { return std::make_shared<GAME_SYUNRAI>(c); },
                                &syunraiSpec());
+    GAME_BASE::registerEpisode("ELEVATOR", [](FieldContext c) { return std::make_shared<GAME_ELEVATOR>(c); },
+                               &elevatorSpec());
 }
