@@ -1,8 +1,12 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_ELEVATOR.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_JYUMOJI.h"
+#include "game/GAME_KITSUNE.h"
 #include "game/GAME_SUMIRE.h"
+#include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
 #include "game/GAME_ZANSYOU.h"
@@ -23,4 +27,12 @@ void registerShippedEpisodes() {
                                &sumireSpec());
     GAME_BASE::registerEpisode("ZANSYOU", [](FieldContext c) { return std::make_shared<GAME_ZANSYOU>(c); },
                                &zansyouSpec());
+    GAME_BASE::registerEpisode("KITSUNE", [](FieldContext c) { return std::make_shared<GAME_KITSUNE>(c); },
+                               &kitsuneSpec());
+    GAME_BASE::registerEpisode("JYUMOJI", [](FieldContext c) { return std::make_shared<GAME_JYUMOJI>(c); },
+                               &jyumojiSpec());
+    GAME_BASE::registerEpisode("SYUNRAI", [](FieldContext c) { return std::make_shared<GAME_SYUNRAI>(c); },
+                               &syunraiSpec());
+    GAME_BASE::registerEpisode("ELEVATOR", [](FieldContext c) { return std::make_shared<GAME_ELEVATOR>(c); },
+                               &elevatorSpec());
 }
