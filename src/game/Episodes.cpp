@@ -1,6 +1,7 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_BOTTI.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_SUMIRE.h"
@@ -24,4 +25,6 @@ void registerShippedEpisodes() {
                                &zansyouSpec());
     GAME_BASE::registerEpisode("RANDOSERU", [](FieldContext c) { return std::make_shared<GAME_RANDOSERU>(c); },
                                &randoseruSpec());
+    GAME_BASE::registerEpisode("BOTTI", [](FieldContext c) { return std::make_shared<GAME_BOTTI>(c); },
+                               &bottiSpec());
 }

@@ -22,6 +22,7 @@ public:
     using Game::checkIventStat;
     using Game::checkTalkIventStat;
     using Game::stageEvent;
+    using Game::startAlert;
     int transport() const { return this->transportDentatuFlg; }
 };
 
