@@ -3,6 +3,7 @@
 #include "game/GAME_BASE.h"
 #include "game/GAME_BOTTI.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KURONEKO.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -27,4 +28,6 @@ void registerShippedEpisodes() {
                                &randoseruSpec());
     GAME_BASE::registerEpisode("BOTTI", [](FieldContext c) { return std::make_shared<GAME_BOTTI>(c); },
                                &bottiSpec());
+    GAME_BASE::registerEpisode("KURONEKO", [](FieldContext c) { return std::make_shared<GAME_KURONEKO>(c); },
+                               &kuronekoSpec());
 }
