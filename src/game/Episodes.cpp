@@ -4,6 +4,7 @@
 #include "game/GAME_BOTTI.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KURONEKO.h"
+#include "game/GAME_NAMIDA.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -30,4 +31,6 @@ void registerShippedEpisodes() {
                                &bottiSpec());
     GAME_BASE::registerEpisode("KURONEKO", [](FieldContext c) { return std::make_shared<GAME_KURONEKO>(c); },
                                &kuronekoSpec());
+    GAME_BASE::registerEpisode("NAMIDA", [](FieldContext c) { return std::make_shared<GAME_NAMIDA>(c); },
+                               &namidaSpec());
 }
