@@ -6,6 +6,7 @@
 #include "game/GAME_KURONEKO.h"
 #include "game/GAME_NAMIDA.h"
 #include "game/GAME_RANDOSERU.h"
+#include "game/GAME_RIKON.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -33,4 +34,6 @@ void registerShippedEpisodes() {
                                &kuronekoSpec());
     GAME_BASE::registerEpisode("NAMIDA", [](FieldContext c) { return std::make_shared<GAME_NAMIDA>(c); },
                                &namidaSpec());
+    GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
+                               &rikonSpec());
 }
