@@ -5,6 +5,12 @@
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_JYUMOJI.h"
 #include "game/GAME_KITSUNE.h"
+#include "game/GAME_BOTTI.h"
+#include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KURONEKO.h"
+#include "game/GAME_NAMIDA.h"
+#include "game/GAME_RANDOSERU.h"
+#include "game/GAME_RIKON.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
@@ -35,4 +41,14 @@ void registerShippedEpisodes() {
                                &syunraiSpec());
     GAME_BASE::registerEpisode("ELEVATOR", [](FieldContext c) { return std::make_shared<GAME_ELEVATOR>(c); },
                                &elevatorSpec());
+    GAME_BASE::registerEpisode("RANDOSERU", [](FieldContext c) { return std::make_shared<GAME_RANDOSERU>(c); },
+                               &randoseruSpec());
+    GAME_BASE::registerEpisode("BOTTI", [](FieldContext c) { return std::make_shared<GAME_BOTTI>(c); },
+                               &bottiSpec());
+    GAME_BASE::registerEpisode("KURONEKO", [](FieldContext c) { return std::make_shared<GAME_KURONEKO>(c); },
+                               &kuronekoSpec());
+    GAME_BASE::registerEpisode("NAMIDA", [](FieldContext c) { return std::make_shared<GAME_NAMIDA>(c); },
+                               &namidaSpec());
+    GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
+                               &rikonSpec());
 }
