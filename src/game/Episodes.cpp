@@ -1,5 +1,6 @@
 #include "game/Episodes.h"
 
+#include "game/GAME_AWAYUKI.h"
 #include "game/GAME_BASE.h"
 #include "game/GAME_BENTO.h"
 #include "game/GAME_IPPONZAKURA.h"
@@ -24,4 +25,6 @@ void registerShippedEpisodes() {
                                &zansyouSpec());
     GAME_BASE::registerEpisode("BENTO", [](FieldContext c) { return std::make_shared<GAME_BENTO>(c); },
                                &bentoSpec());
+    GAME_BASE::registerEpisode("AWAYUKI", [](FieldContext c) { return std::make_shared<GAME_AWAYUKI>(c); },
+                               &awayukiSpec());
 }
