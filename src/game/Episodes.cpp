@@ -4,6 +4,7 @@
 #include "game/GAME_BASE.h"
 #include "game/GAME_BENTO.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_MARRY.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -27,4 +28,6 @@ void registerShippedEpisodes() {
                                &bentoSpec());
     GAME_BASE::registerEpisode("AWAYUKI", [](FieldContext c) { return std::make_shared<GAME_AWAYUKI>(c); },
                                &awayukiSpec());
+    GAME_BASE::registerEpisode("MARRY", [](FieldContext c) { return std::make_shared<GAME_MARRY>(c); },
+                               &marrySpec());
 }
