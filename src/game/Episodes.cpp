@@ -8,6 +8,7 @@
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
+#include "game/GAME_USAGI.h"
 #include "game/GAME_ZANSYOU.h"
 
 // One line per episode, in the order of the episode file:
@@ -30,4 +31,6 @@ void registerShippedEpisodes() {
                                &awayukiSpec());
     GAME_BASE::registerEpisode("MARRY", [](FieldContext c) { return std::make_shared<GAME_MARRY>(c); },
                                &marrySpec());
+    GAME_BASE::registerEpisode("USAGI", [](FieldContext c) { return std::make_shared<GAME_USAGI>(c); },
+                               &usagiSpec());
 }
