@@ -1,5 +1,6 @@
 #include "game/Episodes.h"
 
+#include "game/GAME_AWAYUKI.h"
 #include "game/GAME_BASE.h"
 #include "game/GAME_ELEVATOR.h"
 #include "game/GAME_IPPONZAKURA.h"
@@ -11,10 +12,14 @@
 #include "game/GAME_NAMIDA.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_RIKON.h"
+#include "game/GAME_BENTO.h"
+#include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_MARRY.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
+#include "game/GAME_USAGI.h"
 #include "game/GAME_ZANSYOU.h"
 
 // One line per episode, in the order of the episode file:
@@ -51,4 +56,12 @@ void registerShippedEpisodes() {
                                &namidaSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
+    GAME_BASE::registerEpisode("BENTO", [](FieldContext c) { return std::make_shared<GAME_BENTO>(c); },
+                               &bentoSpec());
+    GAME_BASE::registerEpisode("AWAYUKI", [](FieldContext c) { return std::make_shared<GAME_AWAYUKI>(c); },
+                               &awayukiSpec());
+    GAME_BASE::registerEpisode("MARRY", [](FieldContext c) { return std::make_shared<GAME_MARRY>(c); },
+                               &marrySpec());
+    GAME_BASE::registerEpisode("USAGI", [](FieldContext c) { return std::make_shared<GAME_USAGI>(c); },
+                               &usagiSpec());
 }
