@@ -3,6 +3,7 @@
 #include "game/GAME_BASE.h"
 #include "game/GAME_HARUDONARI.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KARASU.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -24,4 +25,6 @@ void registerShippedEpisodes() {
                                &zansyouSpec());
     GAME_BASE::registerEpisode("HARUDONARI", [](FieldContext c) { return std::make_shared<GAME_HARUDONARI>(c); },
                                &harudonariSpec());
+    GAME_BASE::registerEpisode("KARASU", [](FieldContext c) { return std::make_shared<GAME_KARASU>(c); },
+                               &karasuSpec());
 }
