@@ -1,5 +1,6 @@
 #include "game/Episodes.h"
 
+#include "game/GAME_AUDITION.h"
 #include "game/GAME_BASE.h"
 #include "game/GAME_HARUDONARI.h"
 #include "game/GAME_IPPONZAKURA.h"
@@ -27,4 +28,6 @@ void registerShippedEpisodes() {
                                &harudonariSpec());
     GAME_BASE::registerEpisode("KARASU", [](FieldContext c) { return std::make_shared<GAME_KARASU>(c); },
                                &karasuSpec());
+    GAME_BASE::registerEpisode("AUDITION", [](FieldContext c) { return std::make_shared<GAME_AUDITION>(c); },
+                               &auditionSpec());
 }
