@@ -2,6 +2,7 @@
 
 #include "game/GAME_AUDITION.h"
 #include "game/GAME_BASE.h"
+#include "game/GAME_CHIRIBANA.h"
 #include "game/GAME_HARUDONARI.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KARASU.h"
@@ -30,4 +31,6 @@ void registerShippedEpisodes() {
                                &karasuSpec());
     GAME_BASE::registerEpisode("AUDITION", [](FieldContext c) { return std::make_shared<GAME_AUDITION>(c); },
                                &auditionSpec());
+    GAME_BASE::registerEpisode("CHIRIBANA", [](FieldContext c) { return std::make_shared<GAME_CHIRIBANA>(c); },
+                               &chiribanaSpec());
 }
