@@ -5,6 +5,7 @@
 #include "game/GAME_CHIRIBANA.h"
 #include "game/GAME_HARUDONARI.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KAHOU.h"
 #include "game/GAME_KARASU.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -33,4 +34,6 @@ void registerShippedEpisodes() {
                                &auditionSpec());
     GAME_BASE::registerEpisode("CHIRIBANA", [](FieldContext c) { return std::make_shared<GAME_CHIRIBANA>(c); },
                                &chiribanaSpec());
+    GAME_BASE::registerEpisode("KAHOU", [](FieldContext c) { return std::make_shared<GAME_KAHOU>(c); },
+                               &kahouSpec());
 }
