@@ -13,6 +13,13 @@
 #include "game/GAME_NAMIDA.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_RIKON.h"
+#include "game/GAME_AUDITION.h"
+#include "game/GAME_BASE.h"
+#include "game/GAME_CHIRIBANA.h"
+#include "game/GAME_HARUDONARI.h"
+#include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KAHOU.h"
+#include "game/GAME_KARASU.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
@@ -62,4 +69,14 @@ void registerShippedEpisodes() {
                                &usagiSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
+    GAME_BASE::registerEpisode("HARUDONARI", [](FieldContext c) { return std::make_shared<GAME_HARUDONARI>(c); },
+                               &harudonariSpec());
+    GAME_BASE::registerEpisode("KARASU", [](FieldContext c) { return std::make_shared<GAME_KARASU>(c); },
+                               &karasuSpec());
+    GAME_BASE::registerEpisode("AUDITION", [](FieldContext c) { return std::make_shared<GAME_AUDITION>(c); },
+                               &auditionSpec());
+    GAME_BASE::registerEpisode("CHIRIBANA", [](FieldContext c) { return std::make_shared<GAME_CHIRIBANA>(c); },
+                               &chiribanaSpec());
+    GAME_BASE::registerEpisode("KAHOU", [](FieldContext c) { return std::make_shared<GAME_KAHOU>(c); },
+                               &kahouSpec());
 }
