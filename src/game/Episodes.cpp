@@ -1,6 +1,7 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_HARUGASUMI.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_MEBUKI.h"
 #include "game/GAME_SUMIRE.h"
@@ -24,4 +25,6 @@ void registerShippedEpisodes() {
                                &zansyouSpec());
     GAME_BASE::registerEpisode("MEBUKI", [](FieldContext c) { return std::make_shared<GAME_MEBUKI>(c); },
                                &mebukiSpec());
+    GAME_BASE::registerEpisode("HARUGASUMI", [](FieldContext c) { return std::make_shared<GAME_HARUGASUMI>(c); },
+                               &harugasumiSpec());
 }
