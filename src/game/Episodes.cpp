@@ -2,6 +2,7 @@
 
 #include "game/GAME_BASE.h"
 #include "game/GAME_HARUGASUMI.h"
+#include "game/GAME_IMO.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_MEBUKI.h"
 #include "game/GAME_SUMIRE.h"
@@ -27,4 +28,5 @@ void registerShippedEpisodes() {
                                &mebukiSpec());
     GAME_BASE::registerEpisode("HARUGASUMI", [](FieldContext c) { return std::make_shared<GAME_HARUGASUMI>(c); },
                                &harugasumiSpec());
+    GAME_BASE::registerEpisode("IMO", [](FieldContext c) { return std::make_shared<GAME_IMO>(c); }, &imoSpec());
 }
