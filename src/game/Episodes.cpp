@@ -4,6 +4,7 @@
 #include "game/GAME_HARUGASUMI.h"
 #include "game/GAME_IMO.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KOSO.h"
 #include "game/GAME_MEBUKI.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -29,4 +30,5 @@ void registerShippedEpisodes() {
     GAME_BASE::registerEpisode("HARUGASUMI", [](FieldContext c) { return std::make_shared<GAME_HARUGASUMI>(c); },
                                &harugasumiSpec());
     GAME_BASE::registerEpisode("IMO", [](FieldContext c) { return std::make_shared<GAME_IMO>(c); }, &imoSpec());
+    GAME_BASE::registerEpisode("KOSO", [](FieldContext c) { return std::make_shared<GAME_KOSO>(c); }, &kosoSpec());
 }
