@@ -6,6 +6,7 @@
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KOSO.h"
 #include "game/GAME_MEBUKI.h"
+#include "game/GAME_SAKURAMORI.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -31,4 +32,6 @@ void registerShippedEpisodes() {
                                &harugasumiSpec());
     GAME_BASE::registerEpisode("IMO", [](FieldContext c) { return std::make_shared<GAME_IMO>(c); }, &imoSpec());
     GAME_BASE::registerEpisode("KOSO", [](FieldContext c) { return std::make_shared<GAME_KOSO>(c); }, &kosoSpec());
+    GAME_BASE::registerEpisode("SAKURAMORI", [](FieldContext c) { return std::make_shared<GAME_SAKURAMORI>(c); },
+                               &sakuramoriSpec());
 }
