@@ -26,6 +26,8 @@ const EpisodeSpec& kosoSpec() {
         .figures = {{.spot = 761, .facing = "R"}, {.spot = 762, .facing = "L"}, {.spot = 763, .facing = ""},
                     {.spot = 764, .facing = "L"}},
         .events = {{.object = 535, .startStat = 1, .gated = true, .talk = "talk_1", .stopOnExamine = true}},
+        // The police box stands in the way; walking into it offers its check while its alert is on.
+        .solidTags = {{.tag = 993201, .when = Cond::always()}},
         .stepActions = {{.step = 2, .op = StepAction::StartAlert, .arg = GAME_KOSO::EVENT_NO_KOBAN},
                         {.step = 4, .op = StepAction::ShowChar, .arg = GAME_KOSO::CHAR_NO_OMAWARISAN}},
         .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}, {.cast = 4, .figure = 4, .removeField = false}},

@@ -106,8 +106,13 @@ TEST(Koso, StepsHideTheMarkerOpenThePoliceBoxOnceAndBringThePoliceman) {
     f.game->changemissionStep(1);
     EXPECT_EQ(f.game->getCharCellX(), 0);
     EXPECT_EQ(f.game->getCharCellY(), 0);
+    ASSERT_TRUE(f.bumpUpInto("993201"));
+    EXPECT_TRUE(f.lastStopped) << "the police box stands in the way";
+    EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
     f.game->changemissionStep(2);
     EXPECT_EQ(f.game->checkIventStat(G::EVENT_NO_KOBAN), 0);
+    ASSERT_TRUE(f.bumpUpInto("993201"));
+    EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_CHECK) << "walking into it offers its check";
     EXPECT_EQ(f.examine(), "talk_1");
     EXPECT_GT(f.game->checkIventStat(G::EVENT_NO_KOBAN), 0) << "once";
     EXPECT_EQ(f.examine(), "");
