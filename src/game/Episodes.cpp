@@ -20,6 +20,12 @@
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KAHOU.h"
 #include "game/GAME_KARASU.h"
+#include "game/GAME_HARUGASUMI.h"
+#include "game/GAME_IMO.h"
+#include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KOSO.h"
+#include "game/GAME_MEBUKI.h"
+#include "game/GAME_SAKURAMORI.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
@@ -79,4 +85,12 @@ void registerShippedEpisodes() {
                                &chiribanaSpec());
     GAME_BASE::registerEpisode("KAHOU", [](FieldContext c) { return std::make_shared<GAME_KAHOU>(c); },
                                &kahouSpec());
+    GAME_BASE::registerEpisode("MEBUKI", [](FieldContext c) { return std::make_shared<GAME_MEBUKI>(c); },
+                               &mebukiSpec());
+    GAME_BASE::registerEpisode("HARUGASUMI", [](FieldContext c) { return std::make_shared<GAME_HARUGASUMI>(c); },
+                               &harugasumiSpec());
+    GAME_BASE::registerEpisode("IMO", [](FieldContext c) { return std::make_shared<GAME_IMO>(c); }, &imoSpec());
+    GAME_BASE::registerEpisode("KOSO", [](FieldContext c) { return std::make_shared<GAME_KOSO>(c); }, &kosoSpec());
+    GAME_BASE::registerEpisode("SAKURAMORI", [](FieldContext c) { return std::make_shared<GAME_SAKURAMORI>(c); },
+                               &sakuramoriSpec());
 }
