@@ -2,6 +2,7 @@
 
 #include "game/GAME_BASE.h"
 #include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_KADODE.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -21,4 +22,6 @@ void registerShippedEpisodes() {
                                &sumireSpec());
     GAME_BASE::registerEpisode("ZANSYOU", [](FieldContext c) { return std::make_shared<GAME_ZANSYOU>(c); },
                                &zansyouSpec());
+    GAME_BASE::registerEpisode("KADODE", [](FieldContext c) { return std::make_shared<GAME_KADODE>(c); },
+                               &kadodeSpec());
 }
