@@ -3,6 +3,7 @@
 #include "game/GAME_BASE.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KADODE.h"
+#include "game/GAME_KUTISAKE.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -24,4 +25,6 @@ void registerShippedEpisodes() {
                                &zansyouSpec());
     GAME_BASE::registerEpisode("KADODE", [](FieldContext c) { return std::make_shared<GAME_KADODE>(c); },
                                &kadodeSpec());
+    GAME_BASE::registerEpisode("KUTISAKE", [](FieldContext c) { return std::make_shared<GAME_KUTISAKE>(c); },
+                               &kutisakeSpec());
 }
