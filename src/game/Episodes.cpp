@@ -1,6 +1,7 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_FIRE.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KADODE.h"
 #include "game/GAME_KUTISAKE.h"
@@ -27,4 +28,5 @@ void registerShippedEpisodes() {
                                &kadodeSpec());
     GAME_BASE::registerEpisode("KUTISAKE", [](FieldContext c) { return std::make_shared<GAME_KUTISAKE>(c); },
                                &kutisakeSpec());
+    GAME_BASE::registerEpisode("FIRE", [](FieldContext c) { return std::make_shared<GAME_FIRE>(c); }, &fireSpec());
 }
