@@ -5,6 +5,7 @@
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_KADODE.h"
 #include "game/GAME_KUTISAKE.h"
+#include "game/GAME_MOTOKANO.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -29,4 +30,6 @@ void registerShippedEpisodes() {
     GAME_BASE::registerEpisode("KUTISAKE", [](FieldContext c) { return std::make_shared<GAME_KUTISAKE>(c); },
                                &kutisakeSpec());
     GAME_BASE::registerEpisode("FIRE", [](FieldContext c) { return std::make_shared<GAME_FIRE>(c); }, &fireSpec());
+    GAME_BASE::registerEpisode("MOTOKANO", [](FieldContext c) { return std::make_shared<GAME_MOTOKANO>(c); },
+                               &motokanoSpec());
 }
