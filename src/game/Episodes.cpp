@@ -6,6 +6,7 @@
 #include "game/GAME_KADODE.h"
 #include "game/GAME_KUTISAKE.h"
 #include "game/GAME_MOTOKANO.h"
+#include "game/GAME_PHONE.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
 #include "game/GAME_UDEDOKEI.h"
@@ -32,4 +33,6 @@ void registerShippedEpisodes() {
     GAME_BASE::registerEpisode("FIRE", [](FieldContext c) { return std::make_shared<GAME_FIRE>(c); }, &fireSpec());
     GAME_BASE::registerEpisode("MOTOKANO", [](FieldContext c) { return std::make_shared<GAME_MOTOKANO>(c); },
                                &motokanoSpec());
+    GAME_BASE::registerEpisode("PHONE", [](FieldContext c) { return std::make_shared<GAME_PHONE>(c); },
+                               &phoneSpec());
 }

@@ -118,8 +118,12 @@ TEST(Fire, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     scriptfixture::expectDialogue(
         {"FIRE",
          {"talk_opening", "talk_5_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1", "talk_3_1",
-          "talk_3_2", "talk_3_3", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+          "talk_3_2", "talk_3_3", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
          {{"talk_5_1", "missionStep1"}, {"talk_5_1", "charExit5"}, {"talk_1", "kaiwa_get_item1"},
           {"talk_1_2", "missionStep2"}, {"talk_3_2", "missionStep3"}, {"talk_1_4", "clear"},
           {"scenario_2", "charEnter2"}}});
+}
+
+TEST(Fire, TheClosingSceneIsInViewOfItsWarp) {
+    scriptfixture::expectClosingInView("FIRE", {{165, 88}, {167, 88}, {169, 88}, {165, 92}});
 }

@@ -132,7 +132,11 @@ TEST(Kutisake, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     scriptfixture::expectDialogue(
         {"KUTISAKE",
          {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_3_1", "talk_3_2", "talk_3_3", "talk_4_1",
-          "talk_4_2", "talk_4_3", "talk_1", "talk_fill", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+          "talk_4_2", "talk_4_3", "talk_1", "talk_fill", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
          {{"talk_1_1", "missionStep1"}, {"talk_3_2", "kaiwa_get_item1"}, {"talk_4_2", "kaiwa_get_item2"},
           {"talk_1_3", "clear"}, {"scenario_2", "charExit2"}}});
+}
+
+TEST(Kutisake, TheClosingSceneIsInViewOfItsWarp) {
+    scriptfixture::expectClosingInView("KUTISAKE", {{170, 24}, {172, 24}});
 }

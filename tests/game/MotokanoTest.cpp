@@ -2,8 +2,6 @@
 // step 1, the gentleman who only blocks, the pair's move to the cinema with the client's
 // slot, the one-time talk on the alley cells, and the clear that leaves no balloon of the
 // pair behind.
-#include <cstdlib>
-
 #include "game/GAME_MOTOKANO.h"
 #include "game/ScriptFixture.h"
 #include "mc/game/EventMC.h"
@@ -133,19 +131,7 @@ TEST(Motokano, TheClearLeavesNoFigureOrBalloonOfThePairBehind) {
 }
 
 TEST(Motokano, TheClosingWarpStandsFreeInViewOfTheFigures) {
-    Motokano f("MOTOKANO");
-    Tables& t = *f.tables;
-    const int n = scriptfixture::stageOf(t, "MOTOKANO");
-    EXPECT_EQ(t.getStageSection2Trigger(n), 0);
-    const int w = t.getWarpNoByTag(t.getStageWarpTag2(n));
-    ASSERT_GT(w, 0);
-    const int x = t.getWarpX(w), y = t.getWarpY(w);
-    for (int dx : {0, 1})
-        for (int dy : {0, 1}) EXPECT_EQ(t.getMapData(x + dx, y + dy), 0) << x + dx << "," << y + dy;
-    // The figures stand within the field's view of the player there.
-    const int fx = 168, fy = 42;  // figure 1's spot
-    EXPECT_LE(std::abs(32 * ((fx - x) + (fy - y))), 300);
-    EXPECT_LE(std::abs(16 * ((fy - y) - (fx - x))), 400);
+    scriptfixture::expectClosingInView("MOTOKANO", {{168, 42}, {170, 42}, {172, 42}});
 }
 
 TEST(Motokano, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
