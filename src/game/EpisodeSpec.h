@@ -108,4 +108,6 @@ struct EpisodeSpec {
     // Talks that only the episode's own overrides queue (a stage event it answers itself),
     // named here so that whoever reads the table knows every talk the field may ask for.
     std::vector<std::string> ownTalks;
+    // The player's figure by picture number; 0: the traveller in the grey coat.
+    int playerBmp = 0;
 };

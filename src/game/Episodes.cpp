@@ -1,6 +1,7 @@
 #include "game/Episodes.h"
 
 #include "game/GAME_BASE.h"
+#include "game/GAME_FINAL.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -21,4 +22,7 @@ void registerShippedEpisodes() {
                                &sumireSpec());
     GAME_BASE::registerEpisode("ZANSYOU", [](FieldContext c) { return std::make_shared<GAME_ZANSYOU>(c); },
                                &zansyouSpec());
+    // FINAL
+    GAME_BASE::registerEpisode("FINAL", [](FieldContext c) { return std::make_shared<GAME_FINAL>(c); },
+                               &finalSpec());
 }
