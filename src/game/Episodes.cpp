@@ -2,6 +2,7 @@
 
 #include "game/GAME_BASE.h"
 #include "game/GAME_FINAL.h"
+#include "game/GAME_HIMITSU.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -25,4 +26,7 @@ void registerShippedEpisodes() {
     // FINAL
     GAME_BASE::registerEpisode("FINAL", [](FieldContext c) { return std::make_shared<GAME_FINAL>(c); },
                                &finalSpec());
+    // HIMITSU
+    GAME_BASE::registerEpisode("HIMITSU", [](FieldContext c) { return std::make_shared<GAME_HIMITSU>(c); },
+                               &himitsuSpec());
 }
