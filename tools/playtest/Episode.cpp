@@ -74,6 +74,14 @@ private:
     bool tapLargest() {
         const auto offered = d_.targets();
         if (offered.empty()) return false;
+        // A reader goes on by the talk window, answers a guide page by its button, and leaves a
+        // popup that opened by its close button.
+        for (const char* preferred : {"_hitAreaMC", "_okBtn", "_kininaruBtn", "_selectBtn", "_closeBtn"})
+            for (const Target& t : offered)
+                if (t.name == preferred) {
+                    d_.tap(t);
+                    return true;
+                }
         d_.tap(*std::max_element(offered.begin(), offered.end(), [](const Target& a, const Target& b) {
             return a.bounds.width * a.bounds.height < b.bounds.width * b.bounds.height;
         }));

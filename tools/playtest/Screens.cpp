@@ -82,9 +82,17 @@ int shootShape(const std::filesystem::path& appDir, const std::filesystem::path&
             const rt::Rect v = d.visibleArea();
             d.tapAt({v.x + v.width / 2, v.y + v.height * 0.8});
         } else {
-            d.tap(*std::max_element(offered.begin(), offered.end(), [](const Target& a, const Target& b) {
-                return a.bounds.width * a.bounds.height < b.bounds.width * b.bounds.height;
-            }));
+            // A reader goes on by the talk window, answers a guide page by its button and leaves
+            // a popup by its close button; otherwise the largest thing leads on.
+            const Target* pick = nullptr;
+            for (const char* preferred : {"_startBtn", "_hitAreaMC", "_okBtn", "_closeBtn"})
+                for (const Target& t : offered)
+                    if (!pick && t.name == preferred) pick = &t;
+            if (!pick)
+                pick = &*std::max_element(offered.begin(), offered.end(), [](const Target& a, const Target& b) {
+                    return a.bounds.width * a.bounds.height < b.bounds.width * b.bounds.height;
+                });
+            d.tap(*pick);
         }
         d.frames(10);
     }
