@@ -3,6 +3,7 @@
 #include "game/GAME_BASE.h"
 #include "game/GAME_FINAL.h"
 #include "game/GAME_HIMITSU.h"
+#include "game/GAME_OMOIDE.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -29,4 +30,7 @@ void registerShippedEpisodes() {
     // HIMITSU
     GAME_BASE::registerEpisode("HIMITSU", [](FieldContext c) { return std::make_shared<GAME_HIMITSU>(c); },
                                &himitsuSpec());
+    // OMOIDE
+    GAME_BASE::registerEpisode("OMOIDE", [](FieldContext c) { return std::make_shared<GAME_OMOIDE>(c); },
+                               &omoideSpec());
 }
