@@ -4,6 +4,7 @@
 #include "game/GAME_FINAL.h"
 #include "game/GAME_HIMITSU.h"
 #include "game/GAME_OMOIDE.h"
+#include "game/GAME_SHITTO.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_TUTORIAL.h"
@@ -33,4 +34,7 @@ void registerShippedEpisodes() {
     // OMOIDE
     GAME_BASE::registerEpisode("OMOIDE", [](FieldContext c) { return std::make_shared<GAME_OMOIDE>(c); },
                                &omoideSpec());
+    // SHITTO
+    GAME_BASE::registerEpisode("SHITTO", [](FieldContext c) { return std::make_shared<GAME_SHITTO>(c); },
+                               &shittoSpec());
 }
