@@ -4,6 +4,7 @@
 #include "game/GAME_FINAL.h"
 #include "game/GAME_HIMITSU.h"
 #include "game/GAME_OMOIDE.h"
+#include "game/GAME_ONJYOU.h"
 #include "game/GAME_SHITTO.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_SUMIRE.h"
@@ -37,4 +38,7 @@ void registerShippedEpisodes() {
     // SHITTO
     GAME_BASE::registerEpisode("SHITTO", [](FieldContext c) { return std::make_shared<GAME_SHITTO>(c); },
                                &shittoSpec());
+    // ONJYOU
+    GAME_BASE::registerEpisode("ONJYOU", [](FieldContext c) { return std::make_shared<GAME_ONJYOU>(c); },
+                               &onjyouSpec());
 }
