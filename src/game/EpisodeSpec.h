@@ -111,4 +111,6 @@ struct EpisodeSpec {
     // Exit targets of the closing scene beyond the section-2 figures, which the episode's own
     // charExitSection2 answers (a group of field figures leaving together).
     std::vector<int> ownExits;
+    // The player's figure by picture number; 0: the traveller in the grey coat.
+    int playerBmp = 0;
 };

@@ -7,9 +7,11 @@
 #include "game/GAME_BOTTI.h"
 #include "game/GAME_CHIRIBANA.h"
 #include "game/GAME_ELEVATOR.h"
+#include "game/GAME_FINAL.h"
 #include "game/GAME_FIRE.h"
 #include "game/GAME_HARUDONARI.h"
 #include "game/GAME_HARUGASUMI.h"
+#include "game/GAME_HIMITSU.h"
 #include "game/GAME_IMO.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_JYUMOJI.h"
@@ -24,10 +26,13 @@
 #include "game/GAME_MEBUKI.h"
 #include "game/GAME_MOTOKANO.h"
 #include "game/GAME_NAMIDA.h"
+#include "game/GAME_OMOIDE.h"
+#include "game/GAME_ONJYOU.h"
 #include "game/GAME_PHONE.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_RIKON.h"
 #include "game/GAME_SAKURAMORI.h"
+#include "game/GAME_SHITTO.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
@@ -63,6 +68,8 @@ void registerShippedEpisodes() {
                                &bentoSpec());
     GAME_BASE::registerEpisode("KADODE", [](FieldContext c) { return std::make_shared<GAME_KADODE>(c); },
                                &kadodeSpec());
+    GAME_BASE::registerEpisode("HIMITSU", [](FieldContext c) { return std::make_shared<GAME_HIMITSU>(c); },
+                               &himitsuSpec());
     GAME_BASE::registerEpisode("KARASU", [](FieldContext c) { return std::make_shared<GAME_KARASU>(c); },
                                &karasuSpec());
     GAME_BASE::registerEpisode("HARUGASUMI", [](FieldContext c) { return std::make_shared<GAME_HARUGASUMI>(c); },
@@ -75,6 +82,8 @@ void registerShippedEpisodes() {
                                &awayukiSpec());
     GAME_BASE::registerEpisode("KUTISAKE", [](FieldContext c) { return std::make_shared<GAME_KUTISAKE>(c); },
                                &kutisakeSpec());
+    GAME_BASE::registerEpisode("OMOIDE", [](FieldContext c) { return std::make_shared<GAME_OMOIDE>(c); },
+                               &omoideSpec());
     GAME_BASE::registerEpisode("AUDITION", [](FieldContext c) { return std::make_shared<GAME_AUDITION>(c); },
                                &auditionSpec());
     GAME_BASE::registerEpisode("IMO", [](FieldContext c) { return std::make_shared<GAME_IMO>(c); },
@@ -87,6 +96,8 @@ void registerShippedEpisodes() {
                                &marrySpec());
     GAME_BASE::registerEpisode("FIRE", [](FieldContext c) { return std::make_shared<GAME_FIRE>(c); },
                                &fireSpec());
+    GAME_BASE::registerEpisode("SHITTO", [](FieldContext c) { return std::make_shared<GAME_SHITTO>(c); },
+                               &shittoSpec());
     GAME_BASE::registerEpisode("CHIRIBANA", [](FieldContext c) { return std::make_shared<GAME_CHIRIBANA>(c); },
                                &chiribanaSpec());
     GAME_BASE::registerEpisode("KOSO", [](FieldContext c) { return std::make_shared<GAME_KOSO>(c); },
@@ -99,6 +110,8 @@ void registerShippedEpisodes() {
                                &usagiSpec());
     GAME_BASE::registerEpisode("MOTOKANO", [](FieldContext c) { return std::make_shared<GAME_MOTOKANO>(c); },
                                &motokanoSpec());
+    GAME_BASE::registerEpisode("ONJYOU", [](FieldContext c) { return std::make_shared<GAME_ONJYOU>(c); },
+                               &onjyouSpec());
     GAME_BASE::registerEpisode("KAHOU", [](FieldContext c) { return std::make_shared<GAME_KAHOU>(c); },
                                &kahouSpec());
     GAME_BASE::registerEpisode("SAKURAMORI", [](FieldContext c) { return std::make_shared<GAME_SAKURAMORI>(c); },
@@ -107,4 +120,6 @@ void registerShippedEpisodes() {
                                &rikonSpec());
     GAME_BASE::registerEpisode("PHONE", [](FieldContext c) { return std::make_shared<GAME_PHONE>(c); },
                                &phoneSpec());
+    GAME_BASE::registerEpisode("FINAL", [](FieldContext c) { return std::make_shared<GAME_FINAL>(c); },
+                               &finalSpec());
 }
