@@ -3,6 +3,7 @@
 #include "game/GAME_AWAYUKI.h"
 #include "game/GAME_BASE.h"
 #include "game/GAME_BENTO.h"
+#include "game/GAME_BIRTH.h"
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_MARRY.h"
 #include "game/GAME_SUMIRE.h"
@@ -33,4 +34,6 @@ void registerShippedEpisodes() {
                                &marrySpec());
     GAME_BASE::registerEpisode("USAGI", [](FieldContext c) { return std::make_shared<GAME_USAGI>(c); },
                                &usagiSpec());
+    GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
+                               &birthSpec());
 }
