@@ -98,4 +98,22 @@ TEST_F(FieldPopupsRig, FooterWarpAndPhotoReportBackThroughTheirCallbacks) {
     EXPECT_EQ(photoClosed, 1);
 }
 
+TEST_F(FieldPopupsRig, TheTownTutorialsOkLeavesTheFieldFreeToWalkWhileItsFingerPoints) {
+    popups.openTutorial(FieldPopups::SUB_TUTORIAL);
+    auto pop = std::dynamic_pointer_cast<SubTutorialPop>(layout->childAt(depth("_headerMC") - 1));
+    ASSERT_TRUE(pop);
+    auto ok = mc::findDeep(*pop, "_okBtn");
+    ASSERT_TRUE(until([&] { return ok->visible(); }));
+    const auto covered = [&] {
+        for (auto d = app.runtime().stage().hitTest({320, 700}); d; d = d->parent() ? d->parent()->shared_from_this() : nullptr)
+            if (d == pop) return true;
+        return false;
+    };
+    EXPECT_TRUE(covered()) << "the backdrop holds the field while the page shows";
+    tap(*ok);
+    ASSERT_EQ(tutorialEnds, (std::vector<std::pair<int, int>>{{FieldPopups::SUB_TUTORIAL, 0}}));
+    EXPECT_FALSE(covered()) << "a press on the field reaches the field";
+    EXPECT_TRUE(mc::findDeep(*pop, "_fingerTapMC")->visible());
+}
+
 }  // namespace
