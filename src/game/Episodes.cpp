@@ -64,8 +64,8 @@ void registerShippedEpisodes() {
                                &namidaSpec());
     GAME_BASE::registerEpisode("USAGI", [](FieldContext c) { return std::make_shared<GAME_USAGI>(c); },
                                &usagiSpec());
-    GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
-                               &birthSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
+    GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
+                               &birthSpec());
 }
