@@ -31,6 +31,10 @@
 #include "game/GAME_PHONE.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_RIKON.h"
+#include "game/GAME_BENTO.h"
+#include "game/GAME_BIRTH.h"
+#include "game/GAME_IPPONZAKURA.h"
+#include "game/GAME_MARRY.h"
 #include "game/GAME_SAKURAMORI.h"
 #include "game/GAME_SHITTO.h"
 #include "game/GAME_SUMIRE.h"
@@ -118,6 +122,8 @@ void registerShippedEpisodes() {
                                &sakuramoriSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
+    GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
+                               &birthSpec());
     GAME_BASE::registerEpisode("PHONE", [](FieldContext c) { return std::make_shared<GAME_PHONE>(c); },
                                &phoneSpec());
     GAME_BASE::registerEpisode("FINAL", [](FieldContext c) { return std::make_shared<GAME_FINAL>(c); },
