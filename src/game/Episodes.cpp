@@ -5,6 +5,7 @@
 #include "game/GAME_IPPONZAKURA.h"
 #include "game/GAME_JYUMOJI.h"
 #include "game/GAME_KITSUNE.h"
+#include "game/GAME_PET.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_SYUNRAI.h"
 #include "game/GAME_TUTORIAL.h"
@@ -33,4 +34,5 @@ void registerShippedEpisodes() {
                                &syunraiSpec());
     GAME_BASE::registerEpisode("ELEVATOR", [](FieldContext c) { return std::make_shared<GAME_ELEVATOR>(c); },
                                &elevatorSpec());
+    GAME_BASE::registerEpisode("PET", [](FieldContext c) { return std::make_shared<GAME_PET>(c); }, &petSpec());
 }
