@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
+#include "StoryPopupsMain.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
 #include "lib/BitmapDataMaster.h"
@@ -32,11 +33,7 @@ std::shared_ptr<T> piece(const rt::ClipPtr& scene, const char* name) {
 GameScene::GameScene() : GameScene(nullptr) {}
 
 GameScene::GameScene(std::unique_ptr<StoryPopups> popups) : popups_(std::move(popups)) {
-    if (!popups_) {
-        popups_ = std::make_unique<StoryPopupsLite>([this] {
-            if (main != nullptr && main->sceneController) main->sceneController->toScene(SceneClass::SelectScene);
-        });
-    }
+    if (!popups_) popups_ = std::make_unique<StoryPopupsMain>();
 }
 
 void GameScene::build() {

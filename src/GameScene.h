@@ -27,7 +27,7 @@ public:
     static constexpr int POP_FOTTER_NONE = 0, POP_FOTTER_LOG = 2;
 
     GameScene();
-    // The popups and ads the scene drives; the stand-in when none is given.
+    // The popups and ads the scene drives; the game's own when none is given.
     explicit GameScene(std::unique_ptr<StoryPopups> popups);
 
     void callBackFooterPopClosed();

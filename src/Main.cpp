@@ -18,12 +18,14 @@
 #include "runtime/Runtime.h"
 #include "system/AdManager.h"
 #include "system/BaseSharedObject.h"
+#include "system/DataIkouPop.h"
 #include "system/MainShori.h"
 #include "system/MyClickManager.h"
 #include "system/ManagerCalls.h"
 #include "system/MyDB.h"
 #include "system/MySqlLite.h"
 #include "system/MyTenjin.h"
+#include "system/OnlineHttp.h"
 #include "system/SceneController.h"
 #include "system/TextManager.h"
 
@@ -41,6 +43,12 @@ Main::Main() : mainShori(std::make_unique<MainShori>()), myDB(std::make_unique<M
 }
 
 Main::~Main() {
+    // The transfer popup keeps the application object; it goes with it.
+    if (gInstance == this && DataIkouPop::instance() != nullptr) DataIkouPop::instance()->dispose();
+    // The scenes and popups below reach the managers as they go, so they go first, while the
+    // managers are still here.
+    removeAllChildren();
+    sceneController.reset();  // it holds the running scene
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -59,6 +67,7 @@ std::shared_ptr<Main> Main::create(AppSettings s) {
 void Main::start() {
     if (gInstance != this) return;
 
+    onlineHttp_ = installOnlineHttp(settings);
     so = MySqlLite::getLocal(appPrefix);
     mainShori->init();
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/Handle.h"
 #include "runtime/MovieClip.h"
 #include "system/IFScene.h"
 
@@ -99,4 +100,6 @@ private:
     friend class MainShori;  // hands the advertising identifier on through the callback below
     Main();
     void idfaCompletionCallback(const std::string& idfa);
+
+    rt::Handle onlineHttp_;  // the ads' and web views' way to the server, while it lives
 };

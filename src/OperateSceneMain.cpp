@@ -1,6 +1,7 @@
 // The field scene on the application's managers.
 
 #include "ButtonManager.h"
+#include "FieldPopupsMain.h"
 #include "game/GAME_BASE.h"
 #include "game/GameBaseScript.h"
 #include "Main.h"
@@ -71,7 +72,7 @@ OperateScene::Deps mainDeps() {
         d.services = std::make_shared<MainFieldServices>(*m);
         d.displayHeight = m->displayHeight;
     }
-    d.popups = std::make_shared<FieldPopupsLite>();
+    d.popups = std::make_shared<FieldPopupsMain>();
     d.makeScript = [](const std::string& tag, FieldScript::HintCallback hint, FieldScript::PhotoHintCallback photo) {
         return makeGameBaseScript(tag, FieldContext::fromMain(), std::move(hint), std::move(photo));
     };

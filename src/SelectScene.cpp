@@ -9,6 +9,8 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/McParts.h"
+#include "pop/ConfirmPop.h"
+#include "pop/ReviewPop.h"
 #include "runtime/Runtime.h"
 #include "system/AdManager.h"
 #include "system/ManagerCalls.h"
@@ -42,6 +44,9 @@ void SelectScene::build() {
     }
     buttonVisibleCheck();
     layoutDots();
+    confirmPop = std::make_shared<ConfirmPop>();
+    screen_->addChild(confirmPop);
+    bandsToTop();
 
     main->pro->isFirstAfter = false;
     managers::playBGM(*main, "BGM_MAIN");
@@ -170,7 +175,11 @@ void SelectScene::play_loop() {
         mc::show(_rightBtn, false);
         return;
     }
+    if (reviewPop) reviewPop->play_loop();
+    openReviewPop();
+    if (confirmPop) confirmPop->play_loop();
     if (touchEvent == TOUCH_UP) swipeRule(moveRequest, touched);
+    if (confirmPop && confirmPop->getIsStat() > 0) moveRequest = 0;
     if (moveRequest == PAGE_PREV && pageNo > 1) startPageTurn(PAGE_PREV);
     if (moveRequest == PAGE_NEXT && pageNo < PAGE_MAX) startPageTurn(PAGE_NEXT);
 
@@ -236,16 +245,26 @@ void SelectScene::runPageTurn() {
 
 void SelectScene::chooseEpisode(int stageNo) {
     Pro& pro = *main->pro;
-    if (pro.getStageStep(stageNo) >= Tables::STEP_NAZOTOKI) {
-        // Without a replay chooser in this build, a started or cleared episode replays
-        // from its opening.
+    if (const int step = pro.getStageStep(stageNo); step >= Tables::STEP_NAZOTOKI) {
+        if (confirmPop) confirmPop->popOpen(stageNo, step);
         mc::playSE("SE_CARD_MEKURU");
+        return;
     }
     pro.setStageSelectNo(stageNo);
     pro.setStatSelectNo(Tables::SECTION_1);
     if (stageNo == pro.STAGE_MAX && main->soundMaster) main->soundMaster->stopFadeBGM(1000);
     main->sceneController->toScene(SceneClass::GameScene);
     sceneStat = STEP_END;
+}
+
+void SelectScene::openReviewPop() {
+    if (reviewPop || !main->adManager || !main->adManager->sinsaCheck()) return;
+    if (!main->pro->checkReviewTiming()) return;
+    reviewPop = std::make_shared<ReviewPop>();
+    reviewPop->setPosition(0, 0);
+    screen_->addChild(reviewPop);
+    reviewPop->popOpen();
+    bandsToTop();
 }
 
 void SelectScene::buttonVisibleCheck() {
@@ -282,6 +301,10 @@ void SelectScene::release() {
         }
         if (main->buttonManager) main->buttonManager->removeEventListenerAll();
     }
+    if (confirmPop) confirmPop->_remove();
+    if (reviewPop) reviewPop->_remove();
+    confirmPop.reset();
+    reviewPop.reset();
     for (auto& p : PAGE_ARR)
         if (p) p->_remove();
     PAGE_ARR.clear();

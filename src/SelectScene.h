@@ -4,7 +4,8 @@
 // a card to play its episode. Episodes unlocked since they were last shown play their
 // unlock performance when their page comes up. The screen opens on the page of the
 // last selected episode, leads to the album, plays the main theme and switches the
-// idle and resume interstitials on.
+// idle and resume interstitials on. An episode already entered opens the replay
+// chooser instead, and twice in the life of an install the screen asks for a review.
 //
 // Every input is a one-shot code that the handlers store and the next frame takes;
 // inputs that arrive while a page opens, turns or performs an unlock are dropped.
@@ -15,6 +16,9 @@
 #include "mc/select/SelectPageMC.h"
 #include "runtime/Geometry.h"
 #include "system/BaseScene.h"
+
+class ConfirmPop;
+class ReviewPop;
 
 class SelectScene : public BaseScene {
 public:
@@ -37,6 +41,8 @@ public:
     [[nodiscard]] bool isTurning() const { return moveFlg > 0; }
     [[nodiscard]] std::shared_ptr<mcselect::PageMC> page(int no) const;
     [[nodiscard]] rt::DisplayPtr arrow(bool right) const { return right ? _rightBtn : _leftBtn; }
+    [[nodiscard]] const std::shared_ptr<ConfirmPop>& confirm() const { return confirmPop; }
+    [[nodiscard]] const std::shared_ptr<ReviewPop>& review() const { return reviewPop; }
 
 protected:
     void build() override;
@@ -55,6 +61,7 @@ private:
     void runPageTurn();
     void chooseEpisode(int stageNo);
     void bandsToTop();
+    void openReviewPop();
 
     int STAGE_MAX = 0;
     int PAGE_MAX = 0;
@@ -69,6 +76,8 @@ private:
     rt::Point touchDownPoint, touchUpPoint;
     std::int64_t touchDownTime = 0;
 
+    std::shared_ptr<ConfirmPop> confirmPop;
+    std::shared_ptr<ReviewPop> reviewPop;  // built on first need
     rt::ClipPtr screen_;
     rt::ContainerPtr _footerMC, _leftBtn, _rightBtn, _albumBtn;
     rt::DisplayPtr _bandLeftMC, _bandRightMC, _pageNoTxt;

@@ -168,3 +168,19 @@ TEST(PhotoMC, DateDigitsFollowTheTextAndStayAboveANewPicture) {
     EXPECT_EQ(photo.children().back()->name(), "_dateMC");
     EXPECT_EQ(photo.getStageTag(), "EP2");
 }
+
+// The package's photo is drawn larger than the mount's window; it is shrunk to sit inside it.
+TEST(PhotoMC, APhotoLargerThanTheWindowFitsInsideIt) {
+    AlbumRig r;
+    r.app.frames(30);
+    PhotoMC photo;
+    photo.changePhoto("TUTORIAL");
+    ASSERT_TRUE(photo.photoBmp->data());
+    ASSERT_GT(photo.photoBmp->data()->width(), PhotoMC::PHOTO_W);
+    const rt::Rect b = photo.photoBmp->getBounds(&photo);
+    EXPECT_GE(b.x, PhotoMC::PHOTO_X - 0.01);
+    EXPECT_DOUBLE_EQ(b.y, PhotoMC::PHOTO_Y);
+    EXPECT_LE(b.x + b.width, PhotoMC::PHOTO_X + PhotoMC::PHOTO_W + 0.01);
+    EXPECT_LE(b.y + b.height, PhotoMC::PHOTO_Y + PhotoMC::PHOTO_H + 0.01);
+    EXPECT_NEAR(b.x - PhotoMC::PHOTO_X, PhotoMC::PHOTO_X + PhotoMC::PHOTO_W - (b.x + b.width), 0.01) << "centred";
+}

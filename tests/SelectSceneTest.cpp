@@ -1,5 +1,6 @@
 // The episode select on the real app, headless: the start page (stored numbers beyond the
-// episodes included), page turns by arrow and swipe, the unlock performance and card taps.
+// episodes included), page turns by arrow and swipe, the unlock performance, card taps,
+// the replay chooser and the review request.
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
@@ -7,6 +8,10 @@
 #include "Tables.h"
 #include "app/AppFixture.h"
 #include "lib/Pro.h"
+#include "pop/ConfirmPop.h"
+#include "pop/ReviewPop.h"
+#include "system/AdManager.h"
+#include "system/MainShori.h"
 #include "system/SceneController.h"
 
 using namespace apptest;
@@ -143,4 +148,49 @@ TEST(SelectScene, AWaitingEpisodePerformsItsUnlockOnceAndThenPlays) {
     // own, so it goes on to the title once started).
     r.app.frames(10);
     EXPECT_TRUE(std::dynamic_pointer_cast<GameScene>(r.m.sceneController->currentScene()));
+}
+
+TEST(SelectScene, AStartedEpisodeOpensTheReplayChooserWhichHoldsThePages) {
+    SelectRig r;
+    r.app.frames(30);
+    r.m.pro->changeStageStep(1, Tables::STEP_NAZOTOKI);
+    auto s = r.open();
+    ASSERT_EQ(s->getSceneStat(), SelectScene::STEP_TAIKI);
+    ASSERT_TRUE(s->confirm());
+    EXPECT_FALSE(s->review()) << "no review request with nothing cleared";
+    const auto card = s->page(1)->waku(1)->getBounds(nullptr);
+    r.tap(static_cast<int>(card.x + card.width / 2), static_cast<int>(card.y + card.height / 2));
+    r.app.frames(3);
+    EXPECT_EQ(s->getSceneStat(), SelectScene::STEP_TAIKI) << "no scene change: the chooser decides";
+    EXPECT_EQ(s->confirm()->getIsStat(), 1);
+    EXPECT_EQ(s->confirm()->getStageNo(), 1);
+    EXPECT_EQ(r.m.sceneController->targetSceneClass(), SceneClass::SelectScene);
+
+    // While it is up the arrows turn no page.
+    r.app.frames(30);
+    const auto right = s->arrow(true)->getBounds(nullptr);
+    r.tap(static_cast<int>(right.x + right.width / 2), static_cast<int>(right.y + right.height / 2));
+    r.app.frames(3);
+    EXPECT_FALSE(s->isTurning());
+    EXPECT_EQ(s->getPageNo(), 1);
+}
+
+TEST(SelectScene, FourClearedEpisodesAskForAReviewExceptUnderStoreReview) {
+    for (const bool underReview : {false, true}) {
+        SelectRig r;
+        r.app.frames(30);
+        for (int i = 1; i <= 4; ++i)
+            for (int step : {Tables::STEP_KAIHO_TAIKI, Tables::STEP_TAIKI, Tables::STEP_CLEAR})
+                r.m.pro->changeStageStep(i, step);
+        ASSERT_TRUE(r.m.pro->checkInterConditions(4));
+        // The review server answers with the version under review.
+        r.m.adManager->sinsaApiSuccessHandler(std::string("sinsei_v_no=") + (underReview ? MainShori::vNo : "0.9.0"));
+        auto s = r.open(60);
+        ASSERT_EQ(s->getSceneStat(), SelectScene::STEP_TAIKI);
+        EXPECT_EQ(static_cast<bool>(s->review()), !underReview);
+        EXPECT_EQ(r.m.pro->reviewFlg, underReview ? 0 : 1);
+        if (!underReview) {
+            EXPECT_EQ(s->review()->getIsStat(), 1);
+        }
+    }
 }

@@ -4,8 +4,6 @@
 
 #include "lib/Pro.h"
 
-namespace {
-
 const EpisodeSpec& ipponzakuraSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 803, .bmp = 3, .eventTag = 100201, .talkMax = GAME_IPPONZAKURA::TALK_MAX_1,
@@ -25,11 +23,11 @@ const EpisodeSpec& ipponzakuraSpec() {
                         {.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_JINJA},
                         {.step = 1, .op = StepAction::StartAlert,
                          .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_IPPONZAKURA}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}}};
+        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}},
+        // The benches' notes, which the script plays when a bench cell stops the player.
+        .ownTalks = {"talk_2"}};
     return s;
 }
-
-}  // namespace
 
 GAME_IPPONZAKURA::GAME_IPPONZAKURA(FieldContext c) : GAME_BASE(std::move(c), ipponzakuraSpec()) {}
 

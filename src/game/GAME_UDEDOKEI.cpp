@@ -1,7 +1,5 @@
 #include "game/GAME_UDEDOKEI.h"
 
-namespace {
-
 const EpisodeSpec& udedokeiSpec() {
     using G = GAME_UDEDOKEI;
     static const EpisodeSpec s{
@@ -22,8 +20,6 @@ const EpisodeSpec& udedokeiSpec() {
         .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
     return s;
 }
-
-}  // namespace
 
 GAME_UDEDOKEI::GAME_UDEDOKEI(FieldContext c) : GAME_BASE(std::move(c), udedokeiSpec()) {}
 

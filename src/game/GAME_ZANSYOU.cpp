@@ -19,6 +19,9 @@ const EpisodeSpec& zansyouSpec() {
                    {.object = 511, .startStat = 1, .gated = true},
                    {.object = 509, .startStat = 1, .gated = true}},
         .items = 4,
+        // The pond and the music-room wall stand in the way; walking into them offers
+        // their check while their alert is on.
+        .solidTags = {{.tag = 990902, .when = Cond::always()}, {.tag = 990903, .when = Cond::always()}},
         .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = 3},
                         {.step = 2, .op = StepAction::StartAlert, .arg = 1},
                         {.step = 2, .op = StepAction::StartAlert, .arg = 2}},

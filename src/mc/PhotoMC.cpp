@@ -1,5 +1,7 @@
 #include "mc/PhotoMC.h"
 
+#include <algorithm>
+
 #include "Main.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/McInBmpDisposer.h"
@@ -24,6 +26,13 @@ void PhotoMC::changePhoto(const std::string& tag) {
     photoBmp->setSmoothing(true);
     photoBmp->setName("photoBmp");
     photoBmp->setPosition(PHOTO_X, PHOTO_Y);
+    // A photo drawn larger than the window is shrunk to fit it, centred across it.
+    if (data && data->width() > 0 && data->height() > 0) {
+        const double scale = std::min({1.0, PHOTO_W / data->width(), PHOTO_H / data->height()});
+        photoBmp->setScaleX(scale);
+        photoBmp->setScaleY(scale);
+        photoBmp->setPosition(PHOTO_X + (PHOTO_W - data->width() * scale) / 2, PHOTO_Y);
+    }
     // Above the mount, under the date and the print's sheen.
     const int mount = childIndex(mc::findDeep(*this, "_mountMC").get());
     addChildAt(photoBmp, mount >= 0 ? mount + 1 : numChildren());

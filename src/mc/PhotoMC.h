@@ -13,7 +13,8 @@
 class PhotoMC : public rt::MovieClip {
 public:
     static constexpr const char* SYMBOL = "PhotoMC";
-    static constexpr double PHOTO_X = -194, PHOTO_Y = -132;  // the picture's top-left corner
+    static constexpr double PHOTO_X = -194, PHOTO_Y = -132;  // the window's top-left corner
+    static constexpr double PHOTO_W = 388, PHOTO_H = 264;    // the mount's window
 
     PhotoMC();
 

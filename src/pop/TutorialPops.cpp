@@ -141,7 +141,7 @@ void SubTutorialPop::onOk() {
     showFinger(_fingerSlideMC, false);
     showFinger(_fingerTapMC, true);
     mc::show(_dialogMC, false);
-    mc::show(find("_haikeiMC"), false);  // the player walks while the finger points
+    mc::show(find<rt::DisplayObject>("_haikeiMC"), false);  // the player walks while the finger points
     tutorialStat = TUTORIAL_END;
 }
 

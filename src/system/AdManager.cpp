@@ -43,6 +43,7 @@ void AdManager::checkSinsaMode() {
     req.url = "https://" + main->domain + "/api_v1/get_shinsei.php?app_id=" + std::to_string(Main::appID);
     req.timeoutMs = 30000;
     req.retryDelayMs = 30000;
+    req.debugLog = true;
     sinsaApi = http->get(req, [this](const std::string& body) {
         sinsaApiSuccessHandler(body);
         return true;

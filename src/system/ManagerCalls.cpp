@@ -6,6 +6,7 @@
 #include "corvex/utility/Device.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
+#include "system/DataIkouPop.h"
 #include "system/MyClickManager.h"
 #include "system/MySoundManager.h"
 
@@ -70,13 +71,9 @@ bool warpInterBlocks(Main& main, int lastInterVideoSec) {
     return main.pro && main.pro->isWarpInterDisped && lastInterVideoSec < main.pro->maxInterAdSec;
 }
 
-// The save-transfer popup is not part of the game yet; a pending transfer is only
-// reported, so that a restart after an import is not silently lost.
-void showDataIkouPop(Main& /*main*/) {
-    Log::logInfo("SceneController", "showDataIkouPop() @ 引き継ぎ待ちのデータがあります。");
-}
+void showDataIkouPop(Main& /*main*/) { DataIkouPop::show(); }
 
-void closeDataIkouPop(Main& /*main*/) {}
+void closeDataIkouPop(Main& /*main*/) { DataIkouPop::close(); }
 
 bool isIos() {
     return Device::isIos();

@@ -26,8 +26,13 @@ bool lightnessLocked(const rt::DisplayObject& obj) {
 MyClickManager::MyClickManager(double commonDownMeido)
     : commonDownMeido_(commonDownMeido), pending_(std::make_shared<Pending>()) {}
 
+// A record can hold the last reference to a scene, whose teardown calls back into this
+// manager; the records are moved out first so that those calls find an empty list.
 MyClickManager::~MyClickManager() {
-    for (auto& r : myClickArr) r->detach();
+    std::vector<MyClickPtr> records = std::move(myClickArr);
+    myClickArr.clear();
+    for (auto& r : records) r->detach();
+    records.clear();
     pending_->timers.clear();
 }
 

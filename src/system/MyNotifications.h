@@ -1,5 +1,6 @@
 #pragma once
-// Local notifications. Nothing in this game switches them on.
+// The wrapper of the platform's local notifications. Nothing in this game switches them
+// on, so the resume step and the exit return at once.
 
 #include "corvex/core/IFDisposable.h"
 #include "system/SystemBaseClass.h"
@@ -10,6 +11,9 @@ public:
     void cancelReservedNotifications();
     void dispose() override;
 
+    [[nodiscard]] bool useNotification() const { return _useNotification; }
+
 private:
-    bool enabled_ = false;
+    bool _useNotification = false;
+    bool _notificationsWhenActive = false;
 };

@@ -1,9 +1,15 @@
 #pragma once
-// The tracking and push opt-in, run when the player first leaves the title. It obtains
-// the advertising identifier (on the desktop a dummy one after a second), hands it to
-// the callback given at creation, then runs the push step, which answers at once.
+// The tracking and push opt-in, run once per run when the player first leaves the title.
+// On iOS it first asks for tracking permission when that was never decided; then it
+// obtains the advertising identifier (on the desktop a dummy one after a second), hands
+// it to the callback given at creation, and runs the push step: the sealed push wrapper
+// answers at once, and on iOS the remote-push registration starts once per install.
+//
+// A second call while a request is pending asks again; the first answer completes the
+// step and later ones find nobody listening.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "runtime/Handle.h"
@@ -12,21 +18,36 @@
 class MyOptIn : public SystemBaseClass {
 public:
     using IdfaCallback = std::function<void(const std::string& idfa)>;
-    static constexpr const char* DUMMY_IDFA = "00000000-0000-0000-0000-000000000000";
+    inline static const std::string DESKTOP_IDFA = "Dummy_IDFA";
+    inline static const std::string ZERO_IDFA = "00000000-0000-0000-0000-000000000000";
+    static constexpr int DESKTOP_IDFA_DELAY_MS = 1000;
 
-    explicit MyOptIn(IdfaCallback idfaCompletionCallback);
+    explicit MyOptIn(IdfaCallback idfaCompletionCallback, bool enableDebugLog = false,
+                     std::shared_ptr<IFLogger> logger = nullptr);
 
     void call(std::function<void()> completionCallback = nullptr);
-    [[nodiscard]] bool optInCompleted() const { return idfaDone_ && pushDone_; }
+
+    [[nodiscard]] bool optInCompleted() const { return idfaCompletion && pushCompletion; }
+    [[nodiscard]] const std::optional<std::string>& idfa() const { return _idfa; }
+    [[nodiscard]] bool hasIDFA() const { return _idfa.has_value(); }
+    [[nodiscard]] bool hasValidIDFA() const { return _idfa && !_idfa->empty() && *_idfa != ZERO_IDFA; }
+
+    void optInPushNotification();
 
 private:
-    void idfaStep();
-    void finishIdfa(const std::string& idfa);
+    void requestIdfa();
+    void idfaCompleteHandler(const std::string& idfa);
+    void idfaErrorHandler();
+    void idfaFinished();
+    void pushCompleteHandler(bool success);
+    void completionTest();
 
-    IdfaCallback idfaCompletionCallback_;
-    std::function<void()> completionCallback_;
-    bool running_ = false;
-    bool idfaDone_ = false;
-    bool pushDone_ = false;
-    rt::Handle timer_;
+    bool idfaCompletion = false;
+    bool pushCompletion = false;
+    std::optional<std::string> _idfa;
+    IdfaCallback _idfaCompletionCallback;
+    std::function<void()> optInCompletionCallback;
+    bool waitingForTracking_ = false;
+    bool listeningForIdfa_ = false;
+    rt::Handle desktopTimer_;
 };

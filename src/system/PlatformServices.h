@@ -59,7 +59,9 @@ struct PlatformServices {
     std::shared_ptr<AttributionNative> attribution;
     std::shared_ptr<ShareSheet> shareSheet;
     bool pushServiceAvailable = false;
+    std::string pushServiceVersion;
     bool localNotificationsAvailable = false;
+    std::string localNotificationsVersion;
 };
 
 PlatformServices& platformServices();

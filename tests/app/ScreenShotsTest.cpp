@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "AppFixture.h"
@@ -11,7 +12,11 @@
 #include "lib/Pro.h"
 #include "pop/AlbumPop.h"
 #include "pop/MenuPop.h"
+#include "pop/PhotoGetPop.h"
+#include "pop/ResultPop.h"
 #include "runtime/Renderer.h"
+#include "system/BaseSharedObject.h"
+#include "system/DataIkouPop.h"
 #include "system/SceneController.h"
 
 using namespace apptest;
@@ -32,6 +37,20 @@ void progress(Pro& pro) {
     pro.changeStageStep(2, Tables::STEP_NAZOTOKI);
     pro.changeStageStep(4, Tables::STEP_KAIHO_TAIKI);
     pro.setPhotoStat(1);
+}
+
+// Taps the named button of the transfer panel that is up, as a finger would.
+void tap(HeadlessApp& app, const char* button) {
+    for (const auto& panel : DataIkouPop::instance()->popMc()->children()) {
+        auto clip = std::dynamic_pointer_cast<rt::Container>(panel);
+        if (!panel->visible() || !clip || !clip->childByName(button)) continue;
+        const rt::Rect b = clip->childByName(button)->getBounds(nullptr);
+        const rt::PixelPoint p{static_cast<int>(b.x + b.width / 2), static_cast<int>(b.y + b.height / 2)};
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, p);
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, p);
+        app.frames(2);
+        return;
+    }
 }
 
 }  // namespace
@@ -82,5 +101,64 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
         app.frames(30);
         app.runtime().renderer()->saveScreenshot(base + "menu.png");
+        DataIkouPop::show();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "transfer-start.png");
+        app.main().so->data.set("dataikou", 1);
+        app.main().so->data.set("savekey", "Kq7wZ2pM");
+        app.main().so->data.set("rand_id", "4821");
+        DataIkouPop::close();
+        DataIkouPop::show();
+        app.frames(2);
+        app.runtime().renderer()->saveScreenshot(base + "transfer-key.png");
+        DataIkouPop::close();
+        app.main().so->data.set("dataikou", 0);
+        DataIkouPop::show();
+        tap(app, "okuruBtn");
+        app.runtime().renderer()->saveScreenshot(base + "transfer-send.png");
+        DataIkouPop::close();
+        DataIkouPop::show();
+        tap(app, "torikomuBtn");
+        tap(app, "jusinBtn");  // empty entries: both marks
+        app.runtime().renderer()->saveScreenshot(base + "transfer-receive.png");
+        DataIkouPop::close();
+    }
+}
+
+TEST(ScreenShots, ResultAndPhotoTakenAtEveryDisplayShape) {
+    const char* dir = std::getenv("MIREL_SCREENS_DIR");
+    if (dir == nullptr) GTEST_SKIP() << "MIREL_SCREENS_DIR not set";
+    for (const Shape& shape : kShapes) {
+        rt::HeadlessHost::Options o;
+        o.drawable = {shape.w, shape.h};
+        // The package's own episode, so that its title and photo show.
+        HeadlessApp app(o, 1, [](FixturePackage& pkg) {
+            namespace fs = std::filesystem;
+            for (const auto& entry : fs::directory_iterator(fs::path(MIREL_TEST_APP_DIR) / "textfile")) {
+                fs::remove(pkg.dir.path / "textfile" / entry.path().filename());
+                fs::copy_file(entry.path(), pkg.dir.path / "textfile" / entry.path().filename());
+            }
+        });
+        app.frames(40);
+        const std::string base = std::string(dir) + "/" + shape.name + "-";
+        auto result = std::make_shared<ResultPop>();
+        app.main().addChild(result);
+        rt::Handle loop = app.runtime().onFrame([result] { result->play_loop(); });
+        result->setStartAnim(1, Tables::SECTION_3);
+        for (int n = 0; n < 1000 && result->getPopStep() != ResultPop::STEP_TAIKI; ++n) app.frames(1);
+        app.runtime().renderer()->saveScreenshot(base + "result.png");
+        result->_remove();
+        app.main().removeChild(result.get());
+        loop = {};
+
+        auto photo = std::make_shared<PhotoGetPop>();
+        app.main().addChild(photo);
+        loop = app.runtime().onFrame([photo] { photo->play_loop(); });
+        photo->setStartAnim(1);
+        for (int n = 0; n < 100 && photo->shutter()->getMoveFlg() != 2; ++n) app.frames(1);
+        app.runtime().renderer()->saveScreenshot(base + "photo-shutter.png");
+        for (int n = 0; n < 1000 && photo->getPopPartFlg() != PhotoGetPop::PART_TAIKI; ++n) app.frames(1);
+        app.runtime().renderer()->saveScreenshot(base + "photo-taken.png");
+        photo->_remove();
     }
 }

@@ -162,6 +162,26 @@ TEST(Zansyou, MissionStepsSwitchTheWindowThenTheSheetsOn) {
     EXPECT_EQ(f.game->getStageEventStat(Z::EVENT_NO_WINDOW), 1);
 }
 
+TEST(Zansyou, WalkingIntoTheWindowAndThePondOffersTheirCheckWhileOn) {
+    // The player stands left of each and steps right, into its cells.
+    struct Case {
+        const char* what;
+        const char* tag;
+        MapCell stand;
+        int onAtStep;
+    };
+    for (const Case& c : {Case{"the window", "990903", {161, 47}, 1}, Case{"the pond", "990902", {166, 93}, 2}}) {
+        Zansyou f("ZANSYOU");
+        f.game->setIni(c.stand.x, c.stand.y);
+        f.game->moveRight(false);
+        EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE) << c.what << " is quiet while off";
+        EXPECT_EQ(f.game->checkAdvance(c.tag), 1) << c.what << " stands in the way even while off";
+        f.game->changemissionStep(c.onAtStep);
+        f.game->moveRight(false);
+        EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_CHECK) << c.what;
+    }
+}
+
 TEST(Zansyou, TheGroundSheetBlocksUntilPickedUpAndThenLeavesTheMap) {
     Zansyou f("ZANSYOU");
     const auto sheet = f.game->getGakufuJimenMC();

@@ -236,3 +236,28 @@ TEST_F(Taps, KeysAndPurgeOfASubtree) {
     app.wait(1);
     EXPECT_EQ(calls.log, Log{"b"});
 }
+
+namespace {
+// A display object whose teardown unregisters itself, as a scene's scrolling lists do.
+struct SelfRemoving : rt::Container {
+    MyClickManager* clicks = nullptr;
+    ~SelfRemoving() override {
+        if (clicks) clicks->removeEventListener(this);
+    }
+};
+}  // namespace
+
+// A handler can hold the last reference to an object whose teardown calls back into the
+// manager; tearing the manager down must not walk its own list while that list dies.
+TEST(ClickManagerTeardown, HandlersMayOwnObjectsThatUnregisterOnTheirWayOut) {
+    TestRuntime app;
+    auto clicks = std::make_unique<MyClickManager>(0);
+    auto owner = std::make_shared<SelfRemoving>();
+    owner->clicks = clicks.get();
+    auto button = square(app.stage(), 0, 0);
+    clicks->addEventListener(button, [owner](rt::PointerEvent&) {});
+    clicks->addEventListener(owner, [](rt::PointerEvent&) {});
+    owner.reset();
+    clicks.reset();  // under the address checker this used to read the freed list
+    SUCCEED();
+}

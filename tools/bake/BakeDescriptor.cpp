@@ -1,4 +1,5 @@
-// The application descriptor: the app's version number, read by the game at start-up.
+// The application descriptor: the app's version number, read by the game at start-up,
+// and the push environment of the iOS build.
 #include <fmt/core.h>
 
 #include "Bake.h"
@@ -19,6 +20,13 @@ bake::Result bakeDescriptor(const bake::Context& ctx) {
         "  <id>mirel</id>\n"
         "  <name>ヨルテミア</name>\n"
         "  <versionNumber>{}</versionNumber>\n"
+        "  <iPhone>\n"
+        "    <Entitlements><![CDATA[\n"
+        "      <key>aps-environment</key>\n"
+        "      <string>production</string>\n"
+        "      <!--<string>development</string>-->\n"
+        "    ]]></Entitlements>\n"
+        "  </iPhone>\n"
         "</application>\n",
         MIREL_PROJECT_VERSION);
     if (rt::files::readText(out) == text) {

@@ -45,6 +45,15 @@ bool reacts(const rt::DisplayObject& d) {
 
 Driver::Driver(Options o) {
     if (o.dataDir.empty()) tempDir_ = makeTempDir(o.seed);
+    dataDir_ = o.dataDir.empty() ? tempDir_ : o.dataDir;
+    if (o.prepare) {
+        try {
+            o.prepare(dataDir_);
+        } catch (const std::exception&) {
+            removeTempDir();
+            throw;
+        }
+    }
     rt::HeadlessHost::Options ho;
     ho.drawable = o.drawable;
     ho.seed = o.seed;
@@ -53,7 +62,7 @@ Driver::Driver(Options o) {
     host_ = host.get();
     AppRunner::Options ao;
     ao.appDir = o.appDir;
-    ao.storageDir = o.dataDir.empty() ? tempDir_ : o.dataDir;
+    ao.storageDir = dataDir_;
     ao.draw = o.draw;
     runner_ = std::make_unique<AppRunner>(std::move(host), std::move(ao));
     runner_->start();
@@ -61,10 +70,13 @@ Driver::Driver(Options o) {
 
 Driver::~Driver() {
     runner_.reset();
-    if (!tempDir_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(tempDir_, ec);
-    }
+    removeTempDir();
+}
+
+void Driver::removeTempDir() {
+    if (tempDir_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir_, ec);
 }
 
 // --- the clock

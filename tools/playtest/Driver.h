@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
         rt::PixelSize drawable{640, 1120};
         std::uint64_t seed = 1;
         bool draw = false;  // screenshots need drawing
+        // Runs on the data directory before the game starts: a save made beforehand.
+        std::function<void(const std::filesystem::path&)> prepare;
     };
 
     explicit Driver(Options o);
@@ -88,12 +91,14 @@ public:
     [[nodiscard]] rt::Runtime& runtime();
     [[nodiscard]] rt::Rect visibleArea() const;
     bool screenshot(const std::filesystem::path& png);
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
     void pointer(int kind, rt::Point p);
     void noteAppearances(const std::vector<Target>& found);
+    void removeTempDir();
 
-    std::filesystem::path tempDir_;
+    std::filesystem::path tempDir_, dataDir_;
     rt::HeadlessHost* host_ = nullptr;
     std::unique_ptr<AppRunner> runner_;
     bool suspended_ = false;

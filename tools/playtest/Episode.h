@@ -1,47 +1,48 @@
 #pragma once
-// Plays one episode through from a fresh save, by its route: the title's start button, the
-// shop's dialogue, the date dial, the field walked by swipes toward the route's targets,
-// the talks, the clear and the story's ending, then whatever the flow offers next. With
-// `wander` it first talks to passers-by at random, and it watches throughout that the
-// quest header never runs ahead of the story.
+// Plays one episode through by its route, as a player does from the episode's card: the
+// card on the select screen (the first episode starts from the title instead), the shop's
+// dialogue, the date dial, the field walked by swipes toward the route's targets with its
+// talks, examinations, choices and warps, the clear and the closing scene, the story's
+// ending, the after story (its unlock video watched where the flow asks for one), the
+// result and the way back to the select screen. The save reaching the card is made
+// beforehand (Progress.h); the run ends with the episode cleared, its after story open
+// and its photo in the album, or with a fault that says what never came.
+//
+// With `wander` it first makes random talks, examinations, choices and warps. The quest
+// header advances by its own rows, not by the mission step, so "ahead of the story" is
+// measured against a plain play: at no mission step may the header show a later quest
+// step than the route showed at that mission step.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "Driver.h"
+#include "Route.h"
 #include "Transcript.h"
-#include "mc/game/MapGeometry.h"
 
 namespace playtest {
 
-struct RouteStep {
-    enum class Kind { Talk, Walk, Bump } kind = Kind::Talk;
-    int cast = 0;   // Talk: the cast member, from 1
-    MapCell cell{};  // Walk: the player's top-left cell
-    std::string tag;  // Bump: the tag of the cells to step against
-    std::string note;
-};
-
-struct Route {
-    std::string episode;
-    std::vector<RouteStep> steps;
-};
-
-// Reads routes/<TAG>.yaml; throws with a readable message on a malformed file.
-Route loadRoute(const std::filesystem::path& file);
-
 struct EpisodeOptions {
     Route route;
+    int stageNo = 1;  // the episode's number in play order
     bool wander = false;
-    int wanderTalks = 4;
+    int wanderActs = 6;
     std::uint64_t seed = 1;
     std::uint64_t frameBudget = 60 * 60 * 20;  // twenty virtual minutes
     std::filesystem::path shots;
+    // The latest quest step the header may show at each mission step, from a plain play;
+    // empty: not watched.
+    std::map<int, int> questLimit;
 };
 
-// Returns the number of faults found; the transcript says how far the route got.
-int playEpisode(Driver& d, const EpisodeOptions& o, Transcript& log);
+struct EpisodeResult {
+    int faults = 0;
+    std::map<int, int> questByStep;  // the latest quest step shown at each mission step, before the clear
+};
+
+// The transcript says how far the route got.
+EpisodeResult playEpisode(Driver& d, const EpisodeOptions& o, Transcript& log);
 
 }  // namespace playtest

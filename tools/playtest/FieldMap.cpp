@@ -32,7 +32,8 @@ MapCell stepOf(MapCell c, Dir d) {
     return {c.x, c.y + 1};
 }
 
-FieldMap::FieldMap(Tables& t) : width_(t.getMapLength_X()), height_(t.getMapLength_Y()) {
+FieldMap::FieldMap(Tables& t, Opens opens)
+    : opens_(std::move(opens)), width_(t.getMapLength_X()), height_(t.getMapLength_Y()) {
     walk_.resize(static_cast<std::size_t>(width_ * height_));
     tag_.resize(walk_.size());
     for (int y = 0; y < height_; ++y)
@@ -52,8 +53,13 @@ std::string FieldMap::tagAt(MapCell c) const {
     return tag_[static_cast<std::size_t>(c.y * width_ + c.x)];
 }
 
+bool FieldMap::open(MapCell c) const {
+    const int w = walk(c);
+    return w == 0 || (w == 9 && opens_ && opens_(tagAt(c)));
+}
+
 bool FieldMap::standable(MapCell c) const {
-    return walk(c) == 0 && walk({c.x + 1, c.y}) == 0 && walk({c.x, c.y + 1}) == 0 && walk({c.x + 1, c.y + 1}) == 0;
+    return open(c) && open({c.x + 1, c.y}) && open({c.x, c.y + 1}) && open({c.x + 1, c.y + 1});
 }
 
 std::vector<Approach> FieldMap::approaches(const std::string& tag) const {
@@ -63,7 +69,7 @@ std::vector<Approach> FieldMap::approaches(const std::string& tag) const {
             for (Dir d : kDirs) {
                 if (!standable({x, y})) continue;
                 for (const MapCell c : probed({x, y}, d))
-                    if (walk(c) > 0 && tagAt(c) == tag) {
+                    if (!open(c) && tagAt(c) == tag) {
                         out.push_back({{x, y}, d});
                         break;
                     }

@@ -3,6 +3,7 @@
 // map's walk codes, and the shortest way by single steps to a place from which a step in
 // one direction bumps into a tagged cell (a person's talk cells, an examined thing).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,12 @@ struct Approach {
 
 class FieldMap {
 public:
-    explicit FieldMap(Tables& t);
+    // Whether a cell the game may open (walk code 9) is open now, by its tag. Without one
+    // such cells count as closed: the walker never relies on them.
+    using Opens = std::function<bool(const std::string& tag)>;
+    explicit FieldMap(Tables& t, Opens opens = {});
 
-    // Whether the player may stand with its top-left cell here. Cells the game may open
-    // (walk code 9) count as closed: the walker never relies on them.
+    // Whether the player may stand with its top-left cell here.
     [[nodiscard]] bool standable(MapCell c) const;
     // The places from which one step bumps into a blocked cell tagged `tag`.
     [[nodiscard]] std::vector<Approach> approaches(const std::string& tag) const;
@@ -43,6 +46,8 @@ public:
 
 private:
     [[nodiscard]] int walk(MapCell c) const;
+    [[nodiscard]] bool open(MapCell c) const;
+    Opens opens_;
     int width_ = 0, height_ = 0;
     std::vector<int> walk_;
     std::vector<std::string> tag_;

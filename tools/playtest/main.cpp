@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Driver.h"
 #include "Episode.h"
 #include "Monkey.h"
+#include "Progress.h"
 #include "Screens.h"
 #include "Transcript.h"
 
@@ -63,8 +65,28 @@ int main(int argc, char** argv) {
     }
     if (!episode.empty()) {
         ran = true;
-        playtest::Driver d({.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty()});
-        faults += playtest::playEpisode(d, {.route = route, .wander = wander, .seed = seed, .shots = shots}, log);
+        // The episode starts from its card: the save holds every episode before it cleared.
+        const auto tags = playtest::episodeTags(appDir);
+        const auto at = std::find(tags.begin(), tags.end(), episode);
+        if (at == tags.end()) {
+            fmt::print(stderr, "mirel-playtest: the package has no episode {}\n", episode);
+            return 2;
+        }
+        playtest::Driver d({.appDir = appDir,
+                            .dataDir = dataDir,
+                            .seed = seed,
+                            .draw = !shots.empty(),
+                            .prepare = [&](const std::filesystem::path& dir) {
+                                playtest::clearEpisodesBefore(appDir, dir, episode);
+                            }});
+        faults += playtest::playEpisode(d,
+                                        {.route = route,
+                                         .stageNo = static_cast<int>(at - tags.begin()) + 1,
+                                         .wander = wander,
+                                         .seed = seed,
+                                         .shots = shots},
+                                        log)
+                      .faults;
     }
     if (monkey > 0) {
         ran = true;

@@ -17,6 +17,7 @@ public:
         std::string url;
         int timeoutMs = 30000;
         int retryDelayMs = 30000;
+        bool debugLog = false;  // the client writes its attempts to the log
     };
     // The body of a completed load; answering false asks for the request again after the delay.
     using Reply = std::function<bool(const std::string& body)>;

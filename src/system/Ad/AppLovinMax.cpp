@@ -85,6 +85,7 @@ AppLovinMax::AppLovinMax(AppLovinMaxOwner& adManager, bool enableDebug, std::sha
     req.url = "https://" + main->domain + "/api_v1/get_max.php?app_id=" + std::to_string(Main::appID);
     req.timeoutMs = 10000;
     req.retryDelayMs = 5000;
+    req.debugLog = isEnabledDebugLog;
     apiHelper_ = http->get(req, [this](const std::string& body) { return apiSuccessHandler(body); });
 }
 
