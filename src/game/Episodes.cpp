@@ -27,6 +27,7 @@
 #include "game/GAME_MEBUKI.h"
 #include "game/GAME_MOTOKANO.h"
 #include "game/GAME_NAMIDA.h"
+#include "game/GAME_PET.h"
 #include "game/GAME_OMOIDE.h"
 #include "game/GAME_ONJYOU.h"
 #include "game/GAME_PHONE.h"
@@ -117,6 +118,7 @@ void registerShippedEpisodes() {
                                &kahouSpec());
     GAME_BASE::registerEpisode("SAKURAMORI", [](FieldContext c) { return std::make_shared<GAME_SAKURAMORI>(c); },
                                &sakuramoriSpec());
+    GAME_BASE::registerEpisode("PET", [](FieldContext c) { return std::make_shared<GAME_PET>(c); }, &petSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
     GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
