@@ -25,6 +25,7 @@
 #include "mc/game/MapBase.h"
 #include "mc/game/TouchControl.h"
 #include "mc/select/SelectPageMC.h"
+#include "pop/MapPop.h"
 #include "runtime/Stage.h"
 #include "runtime/Text.h"
 #include "system/SceneController.h"
@@ -40,6 +41,18 @@ bool under(const rt::DisplayObject* d, const rt::DisplayObject* ancestor) {
 }
 
 rt::Point middle(const rt::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// The first shown popup of type T in the tree, depth first.
+template <typename T>
+std::shared_ptr<T> findShown(const rt::DisplayObject& d) {
+    if (!d.visible()) return nullptr;
+    if (auto* t = dynamic_cast<const T*>(&d))
+        return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(d.shared_from_this()));
+    if (d.isContainer())
+        for (const auto& c : static_cast<const rt::Container&>(d).children())
+            if (auto found = c ? findShown<T>(*c) : nullptr) return found;
+    return nullptr;
+}
 
 // The simulated video's answer for a video seen through.
 constexpr std::string_view kWatchedToTheEnd = "最後まで視聴した";
@@ -150,6 +163,11 @@ private:
     Outcome approach(OperateScene& f, GAME_BASE& g, std::vector<Approach> goals, int wanted, const std::string& what);
     bool tapEventButton(OperateScene& f, GAME_BASE& g, int wanted, const std::string& what);
     Outcome walkTo(OperateScene& f, GAME_BASE& g, const std::vector<Approach>& goals, const std::string& what);
+    // Opens the town map from the header; null when it never opens.
+    std::shared_ptr<MapPop> openMap(OperateScene& f);
+    // Warps by the map's point `n` (a row of the warp table); 0: a random point the map shows.
+    Outcome warp(OperateScene& f, GAME_BASE& g, int n);
+    void closeMap(MapPop& map);
     bool selectItem(OperateScene& f, int item);
     void answerChooser(OperateScene& f, DialoguePlayer& talk);
     void watchQuest(OperateScene& f, GAME_BASE& g);
@@ -177,6 +195,7 @@ private:
     int faults_ = 0;
     bool questAheadReported_ = false;
     std::map<int, int> questByStep_;
+    std::set<std::string> examined_;  // the stage events examined so far
     std::size_t next_ = 0;         // the route step to take
     std::deque<int> answers_;      // the current step's answers to its choosers
     int wanderLeft_ = 0;
@@ -375,7 +394,10 @@ Player::Outcome Player::approach(OperateScene& f, GAME_BASE& g, std::vector<Appr
             std::erase_if(goals, [&](const Approach& a) { return a.stand == at; });
         }
         if (const Outcome o = walkTo(f, g, goals, what); o != Outcome::Done) return o;
-        if (tapEventButton(f, g, wanted, what)) return Outcome::Done;
+        if (tapEventButton(f, g, wanted, what)) {
+            if (wanted == GAME_BASE::EVENT_CHECK) examined_.insert(what);
+            return Outcome::Done;
+        }
     }
     fault("facing {} at {},{} offered no {}", what, g.getPlayerMapX(), g.getPlayerMapY(),
           wanted == GAME_BASE::EVENT_TALK ? "talk" : "check");
@@ -417,6 +439,78 @@ Player::Outcome Player::examine(OperateScene& f, GAME_BASE& g, int event, const 
         return Outcome::Failed;
     }
     return approach(f, g, std::move(goals), GAME_BASE::EVENT_CHECK, what);
+}
+
+std::shared_ptr<MapPop> Player::openMap(OperateScene& f) {
+    if (f.header() == nullptr || !tapUnder(f.header()->mapButton().get())) {
+        fault("the header offers no map button");
+        return nullptr;
+    }
+    for (int i = 0; i < 600; ++i) {
+        auto map = findShown<MapPop>(d_.stage());
+        if (map && map->getIsStat() > 0 && !map->isPlaying()) {
+            // The second episode's map tutorial is read through first.
+            if (const auto& lesson = map->mapTutorial(); lesson && lesson->getIsStat() > 0) {
+                if (!tapNamed({"_okBtn"})) d_.frames(5);
+                continue;
+            }
+            return map;
+        }
+        d_.frame();
+    }
+    fault("the town map did not open");
+    return nullptr;
+}
+
+void Player::closeMap(MapPop& map) {
+    for (int i = 0; i < 10 && map.getIsStat() > 0; ++i) {
+        if (!tapNamed({"_closeBtn"})) d_.frames(5);
+        d_.frames(10);
+    }
+    if (map.getIsStat() > 0) fault("the town map cannot be closed");
+}
+
+Player::Outcome Player::warp(OperateScene& f, GAME_BASE& g, int n) {
+    const auto map = openMap(f);
+    if (!map) return Outcome::Failed;
+    if (n == 0) {
+        std::vector<int> shown;
+        for (int k = 1; k <= MapPop::BUTTON_MAX; ++k)
+            if (const auto b = map->warpButton(k); b && b->visible()) shown.push_back(k);
+        if (!shown.empty()) n = shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(rng_)];
+    }
+    const auto point = n > 0 ? map->warpButton(n) : nullptr;
+    if (!point || !point->visible()) {
+        if (n > 0) fault("the town map shows no warp {}", n);
+        closeMap(*map);
+        return Outcome::Failed;
+    }
+    log_.note(d_.frameCount(), "warp {} from the town map", n);
+    d_.waitMs(200);
+    d_.tapAt(middle(point->getBounds(&d_.stage())));
+    // The warp popup asks; yes.
+    bool asked = false;
+    for (int i = 0; i < 300 && !asked; ++i) {
+        asked = tapNamed({"_yesBtn"});
+        if (!asked) d_.frame();
+    }
+    if (!asked) {
+        fault("warp {} was not offered", n);
+        tapNamed({"_closeBtn"});
+        d_.frames(20);
+        return Outcome::Failed;
+    }
+    // The cut-in, then the field walks again at the warp's cell.
+    for (int i = 0; i < 600 && f.getStageStat() == FieldSteps::STEP_OPERATION; ++i) d_.frame();
+    for (int i = 0; i < 900 && f.getStageStat() != FieldSteps::STEP_OPERATION; ++i) d_.frame();
+    Tables& t = *d_.main()._tables;
+    if (f.getStageStat() != FieldSteps::STEP_OPERATION) return Outcome::Interrupted;
+    if (g.getPlayerMapX() != t.getWarpX(n) || g.getPlayerMapY() != t.getWarpY(n)) {
+        fault("warp {} left the player at {},{}, not at {},{}", n, g.getPlayerMapX(), g.getPlayerMapY(), t.getWarpX(n),
+              t.getWarpY(n));
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
 }
 
 bool Player::selectItem(OperateScene& f, int item) {
@@ -485,10 +579,13 @@ void Player::wanderAct(OperateScene& f, GAME_BASE& g) {
     for (int k = 1; k <= g.getCharNum(); ++k) consider(g.getCastMC(k), "cast " + std::to_string(k));
     std::vector<int> events;
     for (int i = 1; g.getStageEventBalloon(i); ++i) events.push_back(i);
-    const bool talk = events.empty() || std::uniform_int_distribution<int>(0, 2)(rng_) > 0;
+    const int dice = std::uniform_int_distribution<int>(0, 5)(rng_);
     // A quiet event or a person with nothing to say is not a fault of the field.
     quiet_ = true;
-    if (talk && !people.empty()) {
+    if (dice == 5) {
+        log_.note(d_.frameCount(), "wander: a warp");
+        warp(f, g, 0);
+    } else if ((dice < 3 || events.empty()) && !people.empty()) {
         const auto& [who, name] = people[std::uniform_int_distribution<std::size_t>(0, people.size() - 1)(rng_)];
         log_.note(d_.frameCount(), "wander: talk to {}", name);
         talkTo(f, g, who, name);
@@ -515,7 +612,13 @@ Player::Outcome Player::routeStep(OperateScene& f, GAME_BASE& g, const RouteStep
                 log_.note(d_.frameCount(), "the photo is taken already");
                 return Outcome::Done;
             }
-            return examine(f, g, s.number, "stage event " + std::to_string(s.number));
+            // One examined already in random play, and quiet since, is done.
+            const std::string what = "stage event " + std::to_string(s.number);
+            if (examined_.contains(what) && g.getStageEventStat(s.number) != 0) {
+                log_.note(d_.frameCount(), "{} was examined already", what);
+                return Outcome::Done;
+            }
+            return examine(f, g, s.number, what);
         }
         case RouteStep::Kind::Bump: {
             const auto goals = map_->approaches(s.tag);
@@ -527,7 +630,7 @@ Player::Outcome Player::routeStep(OperateScene& f, GAME_BASE& g, const RouteStep
         }
         case RouteStep::Kind::Walk:
             return walkTo(f, g, {{s.cell, Dir::Down}}, fmt::format("{},{}", s.cell.x, s.cell.y));
-        case RouteStep::Kind::Warp: fault("warps from the map popup are not played yet"); return Outcome::Failed;
+        case RouteStep::Kind::Warp: return warp(f, g, s.number);
     }
     return Outcome::Failed;
 }
@@ -561,6 +664,13 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
             return;
         }
         const RouteStep& s = o_.route.steps[next_];
+        if (cleared_ && (s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob ||
+                         s.kind == RouteStep::Kind::Event)) {
+            // Random play cleared the day early: only the way to the closing scene is left.
+            log_.note(d_.frameCount(), "route step {} ({}) is passed: the day is cleared", next_ + 1, describe(s));
+            ++next_;
+            return;
+        }
         const Outcome o = routeStep(f, g, s);
         if (o == Outcome::Interrupted && ++interruptions_ <= 12) return;  // taken again after the field's turn
         if (o != Outcome::Done) {
@@ -610,7 +720,10 @@ EpisodeResult Player::run() {
             break;
         }
         faults_ += progress.check(d_, log_);
-        const std::uint64_t print = screenPrint(d_);
+        // The screen, and in the field where the player stands: a walk is a change too.
+        std::uint64_t print = screenPrint(d_);
+        if (OperateScene* f = scene<OperateScene>(); f && base(*f))
+            print ^= std::hash<int>{}(base(*f)->getPlayerMapX() * 1000 + base(*f)->getPlayerMapY()) * 31;
         if (print != lastPrint) {
             lastPrint = print;
             unchangedSince = d_.nowMs();

@@ -72,21 +72,29 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "mirel-playtest: the package has no episode {}\n", episode);
             return 2;
         }
-        playtest::Driver d({.appDir = appDir,
-                            .dataDir = dataDir,
-                            .seed = seed,
-                            .draw = !shots.empty(),
-                            .prepare = [&](const std::filesystem::path& dir) {
-                                playtest::clearEpisodesBefore(appDir, dir, episode);
-                            }});
-        faults += playtest::playEpisode(d,
-                                        {.route = route,
-                                         .stageNo = static_cast<int>(at - tags.begin()) + 1,
-                                         .wander = wander,
-                                         .seed = seed,
-                                         .shots = shots},
-                                        log)
-                      .faults;
+        playtest::EpisodeOptions o{
+            .route = route, .stageNo = static_cast<int>(at - tags.begin()) + 1, .seed = seed, .shots = shots};
+        auto play = [&](const std::string& dir, const playtest::EpisodeOptions& with) {
+            playtest::Driver d({.appDir = appDir,
+                                .dataDir = dir,
+                                .seed = seed,
+                                .draw = !shots.empty(),
+                                .prepare = [&](const std::filesystem::path& data) {
+                                    playtest::clearEpisodesBefore(appDir, data, episode);
+                                }});
+            return playtest::playEpisode(d, with, log);
+        };
+        if (wander) {
+            // The plain road first, on a save of its own: what the quest header shows on it at
+            // each mission step is the most it may show when the order of play is random.
+            log.note(0, "the plain road, for the quest header's measure");
+            const auto plain = play({}, o);
+            faults += plain.faults;
+            o.wander = true;
+            o.questLimit = plain.questByStep;
+            log.note(0, "the road after random talks, examinations, choices and warps");
+        }
+        faults += play(dataDir, o).faults;
     }
     if (monkey > 0) {
         ran = true;
