@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "All.h"
 #include "Driver.h"
 #include "Episode.h"
 #include "Monkey.h"
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
     app.add_option("--routes", routesDir, "where the episodes' routes are");
     CLI11_PARSE(app, argc, argv);
 
-    // Every episode in order, and the map pictures, are still to come.
-    if (all || !town.empty()) {
-        fmt::print(stderr, "mirel-playtest: --all and --town are not available yet\n");
+    // The map pictures are still to come.
+    if (!town.empty()) {
+        fmt::print(stderr, "mirel-playtest: --town is not available yet\n");
         return 2;
     }
     if (wander && episode.empty()) episode = "TUTORIAL";
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
             log.note(0, "the road after random talks, examinations, choices and warps");
         }
         faults += play(dataDir, o).faults;
+    }
+    if (all) {
+        ran = true;
+        faults += playtest::playAll({.appDir = appDir, .routesDir = routesDir, .dataDir = dataDir, .seed = seed}, log);
     }
     if (monkey > 0) {
         ran = true;
