@@ -12,6 +12,7 @@
 #include "Monkey.h"
 #include "Progress.h"
 #include "Screens.h"
+#include "Town.h"
 #include "Transcript.h"
 
 int main(int argc, char** argv) {
@@ -36,11 +37,6 @@ int main(int argc, char** argv) {
     app.add_option("--routes", routesDir, "where the episodes' routes are");
     CLI11_PARSE(app, argc, argv);
 
-    // The map pictures are still to come.
-    if (!town.empty()) {
-        fmt::print(stderr, "mirel-playtest: --town is not available yet\n");
-        return 2;
-    }
     if (wander && episode.empty()) episode = "TUTORIAL";
     playtest::Route route;
     if (!episode.empty()) {
@@ -96,6 +92,10 @@ int main(int argc, char** argv) {
             log.note(0, "the road after random talks, examinations, choices and warps");
         }
         faults += play(dataDir, o).faults;
+    }
+    if (!town.empty()) {
+        ran = true;
+        faults += playtest::drawTowns(appDir, town, log);
     }
     if (all) {
         ran = true;
