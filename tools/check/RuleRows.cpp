@@ -81,6 +81,14 @@ struct Checker {
         static const std::regex change{"(change[0-9][A-Za-z0-9])+"};
         static const std::regex sound{"playSE_[A-Z0-9_]+(delay)?"};
         static const std::regex delay{"delay[0-9]+"};
+        // In the first section the keeper walks in by herself and sits through shExchange1;
+        // "charEnter" there would bring the seated keeper in beside the standing one.
+        if (r.block->tag == "scenario_1" && r.group->head != "FINAL" && d.starts_with("charEnter")) {
+            bad(fmt::format("\"{}\" in scenario_1 shows the seated keeper beside the entering one; the keeper "
+                            "sits through shExchange1",
+                            r.direction));
+            return;
+        }
         if (d.empty() || d == "shExchange1" || d == "shExchange2" || d == "charExchange" || d == "taitenSection1" ||
             std::regex_match(d, enterExit) || std::regex_match(d, sound) || std::regex_match(d, delay))
             return;

@@ -1,7 +1,9 @@
 #include "Screens.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "Driver.h"
@@ -20,8 +22,61 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"640x1120", {640, 1120}}, {"640x1270", {640, 1270}}, {"840x1120", {840, 1120}}};
 
-// The screens a fresh save reaches by taps, before any episode is played through.
-const char* const kExpected[] = {"title", "story", "dial", "field"};
+// The screens a fresh save reaches by taps, before any episode is played through, and the
+// popups that the title's and the field's buttons open (in the first episode's field only
+// the log is offered; the others open once the first episode is done).
+const char* const kExpected[] = {"title", "title-line", "title-osusume", "title-share", "story", "dial", "field",
+                                 "field-log"};
+
+// The buttons whose popups are pictured, with the name of the picture.
+struct Opener {
+    const char* button;
+    const char* shot;
+};
+constexpr Opener kTitleButtons[] = {{"_lineBtn", "title-line"}, {"_osusumeBtn", "title-osusume"}, {"_shareBtn", "title-share"}};
+constexpr Opener kFieldButtons[] = {{"_hintBtn", "field-hint"}, {"_mapBtn", "field-map"}, {"_logBtn", "field-log"},
+                                    {"_albumBtn", "field-album"}, {"_menuBtn", "field-menu"}};
+
+std::optional<Target> targetNamed(Driver& d, const std::string& name) {
+    for (const Target& t : d.targets())
+        if (t.name == name) return t;
+    return std::nullopt;
+}
+
+// Opens each popup by its button, pictures it once it has settled, and leaves it the way a
+// player would: its close button, else its OK button, else the button that opened it.
+int shootPopups(Driver& d, std::span<const Opener> openers, const std::filesystem::path& outDir, const Shape& shape,
+                Transcript& log, std::set<std::string>& seen) {
+    int faults = 0;
+    for (const Opener& o : openers) {
+        const auto button = targetNamed(d, o.button);
+        if (!button) {
+            log.note(d.frameCount(), "no {} to open here", o.button);
+            continue;
+        }
+        d.tap(*button);
+        d.frames(45);
+        const auto file = outDir / fmt::format("{}-{}.png", o.shot, shape.name);
+        if (d.screenshot(file)) {
+            seen.insert(o.shot);
+            log.note(d.frameCount(), "screen {} at {}", o.shot, shape.name);
+        } else {
+            log.fault(d.frameCount(), "could not write {}", file.string());
+            ++faults;
+        }
+        for (int tries = 0; tries < 3; ++tries) {
+            std::optional<Target> out;
+            for (const char* closer : {"_closeBtn", "button_close", "close_btn", "_okBtn", o.button})
+                if (!out) out = targetNamed(d, closer);
+            if (!out) break;
+            d.tap(*out);
+            d.frames(30);
+            if (targetNamed(d, o.button)) break;
+        }
+        d.frames(15);
+    }
+    return faults;
+}
 
 // Which screen stands now, or empty while none has settled (a scene change running).
 std::string screenNow(Driver& d) {
@@ -66,8 +121,13 @@ int shootShape(const std::filesystem::path& appDir, const std::filesystem::path&
                     log.note(d.frameCount(), "screen {} at {}", now, shape.name);
                     shot.insert(now);
                     seen.insert(now);
+                    if (now == "title") faults += shootPopups(d, kTitleButtons, outDir, shape, log, seen);
                     // Past the shop, blind taps reach nothing new; the field needs a route.
-                    if (now == "field") break;
+                    if (now == "field") {
+                        d.frames(60);
+                        faults += shootPopups(d, kFieldButtons, outDir, shape, log, seen);
+                        break;
+                    }
                 } else {
                     log.fault(d.frameCount(), "could not write {}", file.string());
                     ++faults;
