@@ -118,8 +118,13 @@ void Player::onSelect(SelectScene& s) {
     }
     auto shown = s.page(page);
     const auto& card = shown ? shown->waku((o_.stageNo - 1) % mcselect::PageMC::SLOTS + 1) : nullptr;
-    if (!card || ++cardTries_ > 40) {
+    if (!card) {
         fault("the select screen offers no card for episode {}", o_.stageNo);
+        done_ = true;
+        return;
+    }
+    if (++cardTries_ > 40) {
+        fault("taps on the card of episode {} do not start it", o_.stageNo);
         done_ = true;
         return;
     }
@@ -295,7 +300,7 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
     if (st == FieldSteps::STEP_TALK || st == FieldSteps::STEP_SCENARIO_2) {
         DialoguePlayer* talk = f.dialogue();
         if (talk != nullptr && talk->selectFlg >= 2) {
-            answerChooser(f, *talk);
+            answerChooser(*talk);
         } else if (talk == nullptr || !tapUnder(talk->hitArea().get())) {
             d_.frames(4);
         }

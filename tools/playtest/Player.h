@@ -115,7 +115,7 @@ private:
     Outcome warp(OperateScene& f, GAME_BASE& g, int n);
     void closeMap(MapPop& map);
     bool selectItem(OperateScene& f, int item);
-    void answerChooser(OperateScene& f, DialoguePlayer& talk);
+    void answerChooser(DialoguePlayer& talk);
     void watchQuest(OperateScene& f, GAME_BASE& g);
     void wanderAct(OperateScene& f, GAME_BASE& g);
     // Whether cells of walk code 9 with this tag let the player through now: the town's

@@ -279,7 +279,7 @@ bool Player::selectItem(OperateScene& f, int item) {
     return false;
 }
 
-void Player::answerChooser(OperateScene& /*f*/, DialoguePlayer& talk) {
+void Player::answerChooser(DialoguePlayer& talk) {
     int answer = 1;
     if (!answers_.empty()) {
         answer = answers_.front();
