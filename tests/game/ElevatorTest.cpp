@@ -2,6 +2,7 @@
 // shown and made solid one place after another by the mission step, and the clear.
 #include <gtest/gtest.h>
 
+#include "game/ClosingView.h"
 #include "game/EpisodeField.h"
 #include "game/GAME_ELEVATOR.h"
 #include "mc/game/EventMC.h"
@@ -104,7 +105,8 @@ TEST(Elevator, TalksAndTheClear) {
     // Her figure stands within sight of the clear's warp, where he sits.
     const int n = stageOf("ELEVATOR");
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "KOEN_UP");
-    EXPECT_LE(std::abs(f.game->getCharCellX() - 183) + std::abs(f.game->getCharCellY() - 57), 12);
+    EXPECT_TRUE(inViewOfWarp(*f.tables, "KOEN_UP", {f.game->getCharCellX(), f.game->getCharCellY()}));
+    EXPECT_TRUE(inViewOfWarp(*f.tables, "KOEN_UP", {188, 60})) << "and so is the man on his bench";
 }
 
 TEST(Elevator, ItsDialogueSendsTheManOnFromEachPlace) {

@@ -3,6 +3,7 @@
 // the way, the two props by the pond, and the clear.
 #include <gtest/gtest.h>
 
+#include "game/ClosingView.h"
 #include "game/EpisodeField.h"
 #include "game/GAME_JYUMOJI.h"
 #include "mc/game/MapBase.h"
@@ -145,6 +146,8 @@ TEST(Jyumoji, WhoBlocksBeforeAndAfterTheClearAndThePropsNeverOfferTheCheck) {
     EXPECT_NE(f.game->getCastMC(1), girl);
     EXPECT_TRUE(f.game->getCastMC(1)->visible());
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
+    EXPECT_TRUE(inViewOfWarp(*f.tables, "KOEN", {f.game->getCharCellX(), f.game->getCharCellY()}))
+        << "the girl by the fountain is in sight where the clear puts the player";
 }
 
 TEST(Jyumoji, ItsDialogueHoldsTheOrderAndTheCommandsTheScriptNeeds) {

@@ -3,6 +3,7 @@
 // are held, and the camera bag that moves at the clear.
 #include <gtest/gtest.h>
 
+#include "game/ClosingView.h"
 #include "game/EpisodeField.h"
 #include "game/GAME_PET.h"
 #include "mc/game/EventMC.h"
@@ -110,6 +111,8 @@ TEST(Pet, TheClearMovesTheBagAndQuietensTheSpots) {
     EXPECT_FALSE(std::dynamic_pointer_cast<MapBase>(client)->getIsVisibleCheck());
     EXPECT_TRUE(f.game->getCastMC(1)->visible());
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
+    EXPECT_TRUE(inViewOfWarp(*f.tables, "STATION", {f.game->getCharCellX(), f.game->getCharCellY()}))
+        << "the girl on the station steps is in sight where the clear puts the player";
     // A spot still open at the clear keeps its button but does nothing.
     EXPECT_EQ(f.game->checkAdvance("991801"), 1);
     EXPECT_EQ(f.examine(G::EVENT_NO_SHUTTER_YAKUBA), "");

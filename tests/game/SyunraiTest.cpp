@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/ClosingView.h"
 #include "game/EpisodeField.h"
 #include "game/GAME_SYUNRAI.h"
 #include "mc/game/MapBase.h"
@@ -128,6 +129,8 @@ TEST(Syunrai, WhoStandsInTheWayAndTheClearThatTakesTheCarAway) {
         EXPECT_TRUE(f.game->getCastMC(k)->visible()) << "figure " << k;
     }
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
+    EXPECT_TRUE(inViewOfWarp(*f.tables, "CINEMA", {f.game->getCharCellX(), f.game->getCharCellY()}))
+        << "the two under the marquee are in sight where the clear puts the player";
     f.game->changemissionStep(4);
     EXPECT_EQ(f.examine(G::EVENT_NO_RING), "") << "nothing once cleared";
     f.game->_remove();
