@@ -29,6 +29,7 @@
 #include "game/GAME_NAMIDA.h"
 #include "game/GAME_OMOIDE.h"
 #include "game/GAME_ONJYOU.h"
+#include "game/GAME_PET.h"
 #include "game/GAME_PHONE.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_RIKON.h"
@@ -117,6 +118,8 @@ void registerShippedEpisodes() {
                                &kahouSpec());
     GAME_BASE::registerEpisode("SAKURAMORI", [](FieldContext c) { return std::make_shared<GAME_SAKURAMORI>(c); },
                                &sakuramoriSpec());
+    GAME_BASE::registerEpisode("PET", [](FieldContext c) { return std::make_shared<GAME_PET>(c); },
+                               &petSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
     GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
