@@ -277,10 +277,13 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
             return;
         }
         const RouteStep& s = o_.route.steps[next_];
-        if (cleared_ && (s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob ||
-                         s.kind == RouteStep::Kind::Event)) {
-            // Random play cleared the day early: only the way to the closing scene is left.
-            log_.note(d_.frameCount(), "route step {} ({}) is passed: the day is cleared", next_ + 1, describe(s));
+        if (roadSteps_.size() <= next_) roadSteps_.push_back(g.getMissionStep());
+        const bool errand = s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob ||
+                            s.kind == RouteStep::Kind::Event;
+        if (errand && interruptions_ == 0 && (cleared_ || passedByTheStory(g))) {
+            // Random play got there first; a cleared day leaves only the way to the closing scene.
+            log_.note(d_.frameCount(), "route step {} ({}) is passed: the story is at mission step {}{}", next_ + 1,
+                      describe(s), g.getMissionStep(), cleared_ ? ", the day cleared" : "");
             ++next_;
             return;
         }
@@ -309,6 +312,12 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
     }
     if (!tapLargest()) d_.frames(10);
     d_.frames(6);
+}
+
+bool Player::passedByTheStory(const GAME_BASE& g) const {
+    const auto& road = o_.roadSteps;
+    if (next_ + 1 >= road.size()) return false;
+    return road[next_ + 1] > road[next_] && g.getMissionStep() >= road[next_ + 1];
 }
 
 void Player::checkSave() {
@@ -383,7 +392,7 @@ EpisodeResult Player::run() {
     }());
     fmt::print("mirel-playtest: {}: {} route steps of {} done\n", o_.route.episode, next_, o_.route.steps.size());
     for (const auto& r : order_) fmt::print("mirel-playtest: reached {}\n", r);
-    return {faults_, questByStep_};
+    return {faults_, questByStep_, roadSteps_};
 }
 
 EpisodeResult playEpisode(Driver& d, const EpisodeOptions& o, Transcript& log) { return Player(d, o, log).run(); }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
 #include "Route.h"
@@ -35,11 +36,15 @@ struct EpisodeOptions {
     // The latest quest step the header may show at each mission step, from a plain play;
     // empty: not watched.
     std::map<int, int> questLimit;
+    // The mission step at the start of each route step on the plain road; empty: not known.
+    // With it, a step whose part of the story random play has already done is passed.
+    std::vector<int> roadSteps;
 };
 
 struct EpisodeResult {
     int faults = 0;
     std::map<int, int> questByStep;  // the latest quest step shown at each mission step, before the clear
+    std::vector<int> roadSteps;      // the mission step at the start of each route step taken
 };
 
 // The transcript says how far the route got.

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
             faults += plain.faults;
             o.wander = true;
             o.questLimit = plain.questByStep;
+            o.roadSteps = plain.roadSteps;
             log.note(0, "the road after random talks, examinations, choices and warps");
         }
         faults += play(dataDir, o).faults;
