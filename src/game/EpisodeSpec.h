@@ -108,4 +108,9 @@ struct EpisodeSpec {
     // Talks that only the episode's own overrides queue (a stage event it answers itself),
     // named here so that whoever reads the table knows every talk the field may ask for.
     std::vector<std::string> ownTalks;
+    // Exit targets of the closing scene beyond the section-2 figures, which the episode's own
+    // charExitSection2 answers (a group of field figures leaving together).
+    std::vector<int> ownExits;
+    // The player's figure by picture number; 0: the traveller in the grey coat.
+    int playerBmp = 0;
 };

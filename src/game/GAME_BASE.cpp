@@ -116,11 +116,12 @@ void GAME_BASE::dressPlayer() {
     shadow->setName("_shadowMC");
     shadow->setPosition(16, -26);
     playerMC->addChildAt(shadow, 0);
+    const int bmpNo = spec_.playerBmp > 0 ? spec_.playerBmp : PLAYER_BMP_NO;
     for (int w = 1; w <= 4; ++w) {
         auto& strides = playerStrides_[static_cast<std::size_t>(w)];
-        strides[0] = ctx.bitmaps ? ctx.bitmaps->getCharBmp(PLAYER_BMP_NO, w) : nullptr;
+        strides[0] = ctx.bitmaps ? ctx.bitmaps->getCharBmp(bmpNo, w) : nullptr;
         if (rt::hasRuntime()) {
-            const std::string base = "CHARACTER_BMP_" + std::to_string(PLAYER_BMP_NO) + "_" + std::to_string(w);
+            const std::string base = "CHARACTER_BMP_" + std::to_string(bmpNo) + "_" + std::to_string(w);
             strides[1] = rt::runtime().library().picture(base + "_W1");
             strides[2] = rt::runtime().library().picture(base + "_W2");
         }

@@ -91,7 +91,8 @@ public:
     static constexpr int VIEW_RANGE = 32;  // the window is +-32 cells around the player
     static constexpr int PLAYER_HEIGHT_MAX = 96, kaidanNum = 3;
     // The player's figure: the grey-coated traveller of the cast table, CHARACTER_BMP_201_<way>,
-    // with its strides CHARACTER_BMP_201_<way>_W1 and _W2.
+    // with its strides CHARACTER_BMP_201_<way>_W1 and _W2, unless the episode's table names
+    // another figure.
     static constexpr int PLAYER_BMP_NO = 201;
     inline static const std::string TALK_EVENT = "10", ITEM_EVENT = "20", HOUSE_EVENT = "30",
                                      CLEAR_EVENT = "40", PHOTO_EVENT = "50", STAGE_EVENT = "99";

@@ -1,6 +1,7 @@
 #include "lib/Tutility.h"
 
 #include "runtime/MovieClip.h"
+#include "runtime/Text.h"
 
 namespace {
 
@@ -29,4 +30,15 @@ void Tutility::_playAllClips(rt::Container& dc) {
     eachContainer(dc, [](rt::Container& c) {
         if (auto* clip = dynamic_cast<rt::MovieClip*>(&c)) clip->play();
     });
+}
+
+void Tutility::fitTextWidth(rt::TextField& field) {
+    const double w = field.fieldWidth();
+    const double old = field.scaleX();
+    const bool centred = field.defaultFormat().align == rt::TextFormat::Align::Center;
+    const double home = centred ? field.x() - w * (1 - old) / 2 : field.x();
+    const double tw = field.textWidth();
+    const double s = tw > w && tw > 0 ? w / tw : 1.0;
+    field.setScaleX(s);
+    field.setX(centred ? home + w * (1 - s) / 2 : home);
 }

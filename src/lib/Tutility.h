@@ -4,6 +4,10 @@
 
 #include "runtime/Display.h"
 
+namespace rt {
+class TextField;
+}
+
 class Tutility {
 public:
     // Sets both tap switches of `mc`: itself as a target and its contents.
@@ -11,6 +15,9 @@ public:
     // Stops `dc` (when it is a clip) and every clip below it, depth first.
     static void _stopAllClips(rt::Container& dc);
     static void _playAllClips(rt::Container& dc);
+    // Narrows a one-line field's text to its box when it runs longer (a long speaker name
+    // on its plate), keeping it where its alignment puts it; a short text is shown as is.
+    static void fitTextWidth(rt::TextField& field);
 
     Tutility() = delete;
 };

@@ -22,6 +22,7 @@ const EpisodeSpec& fixSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 801, .bmp = 10, .eventTag = 100501, .talkMax = 1}},
         .items = 1,
+        .ownExits = {7},
     };
     return s;
 }
@@ -141,6 +142,23 @@ protected:
 TEST_F(CheckTest, TheFixturePackagePasses) {
     const auto errors = errorsOf(goodPackage());
     for (const auto& e : errors) ADD_FAILURE() << e.text();
+}
+
+// The fixture has no section-2 figures, but its script answers exit 7 itself.
+TEST_F(CheckTest, AClosingSceneExitIsAFigureOrOneTheScriptAnswers) {
+    const std::string sheet = "textfile/scenarioData.txt";
+    Files own = goodPackage();
+    replace(own, sheet, "change0R", "charExit7");
+    for (const auto& e : errorsOf(own)) ADD_FAILURE() << e.text();
+    Files other = goodPackage();
+    replace(other, sheet, "change0R", "charExit6");
+    const auto errors = errorsOf(other);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text().rfind("textfile/scenarioData.txt:5: group FIX, block scenario_2: \"charExit6\": section-2 "
+                                     "figures 6 is not one of",
+                                     0),
+              0u)
+        << errors[0].text();
 }
 
 struct Case {

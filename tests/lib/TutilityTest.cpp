@@ -59,3 +59,37 @@ TEST(Tutility, StopsAndPlaysClipsAtAnyDepthBelowPlainContainers) {
     EXPECT_DOUBLE_EQ(Utility::_abs2pt(5, 3), 2);
     EXPECT_DOUBLE_EQ(Utility::_abs2pt(-2, 2), 4);
 }
+
+#include "runtime/Text.h"
+
+// A name longer than its plate is narrowed into the plate and stays centred on it; a short
+// one afterwards gets its full width and place back.
+TEST(Tutility, LongNamesAreNarrowedIntoTheirPlateAndShortOnesRestored) {
+    ASSERT_TRUE(rt::Fonts::registerPackageFonts(MIREL_TEST_APP_DIR));
+    rt::TextField name;
+    rt::TextFormat f;
+    f.size = 22;
+    f.align = rt::TextFormat::Align::Center;
+    name.setDefaultFormat(f);
+    name.setFieldSize(160, 32);
+    name.setX(20);
+    const struct {
+        const char* text;
+        bool narrowed;
+    } cases[] = {{"ツッパリの不良少年たち", true}, {"店主", false}, {"品のある少女と母親と", true}, {"由香", false}};
+    for (const auto& c : cases) {
+        name.setText(c.text);
+        Tutility::fitTextWidth(name);
+        const double shown = name.textWidth() * name.scaleX();
+        if (c.narrowed) {
+            EXPECT_LT(name.scaleX(), 1.0) << c.text;
+            EXPECT_NEAR(shown, 160, 0.5) << c.text;
+        } else {
+            EXPECT_DOUBLE_EQ(name.scaleX(), 1.0) << c.text;
+            EXPECT_DOUBLE_EQ(name.x(), 20) << c.text;
+        }
+        // The box's centre stays where the plate's centre is.
+        EXPECT_NEAR(name.x() + 80 * name.scaleX(), 100, 0.01) << c.text;
+    }
+    rt::Fonts::clear();
+}

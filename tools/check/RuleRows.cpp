@@ -25,6 +25,7 @@ struct Limits {
     int items = -1;
     int cast = -1;
     int figures = -1;
+    std::vector<int> ownExits;  // closing-scene exits the script answers itself
 };
 
 Limits limitsOf(const Context& ctx, const std::string& head) {
@@ -34,6 +35,7 @@ Limits limitsOf(const Context& ctx, const std::string& head) {
         l.items = s->items;
         l.cast = static_cast<int>(s->cast.size());
         l.figures = static_cast<int>(s->figures.size());
+        l.ownExits = s->ownExits;
         return l;
     }
     if (const Row* item = ctx.pkg.rowByTag("itemData.txt", 1, head)) {
@@ -119,6 +121,9 @@ struct Checker {
             std::regex_match(d, sound) || std::regex_match(d, delay))
             return;
         if (std::regex_match(d, m, enterExit)) {
+            if (closing && m[1].str() == "Exit" &&
+                std::ranges::find(lim.ownExits, std::stoi(m[2].str())) != lim.ownExits.end())
+                return;
             figures(m[2].str(), closing ? lim.figures : lim.cast, closing ? "section-2 figures" : "cast members");
         } else if (std::regex_match(d, m, getItem) || std::regex_match(d, m, useItem)) {
             if (m[1].str() == "X") return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lib/Tutility.h"
 #include "common/TextWrite.h"
 #include "game/FieldScript.h"
 #include "mc/game/FieldSteps.h"
@@ -166,7 +167,10 @@ void DialoguePlayer::changeKaiwaWindow(bool visible) {
     std::erase(speech, '$');
     textWrite->addText(speech);
     if (coloured) textWrite->clearColor();
-    if (_nameTxt) _nameTxt->setText(displayName_);
+    if (_nameTxt) {
+        _nameTxt->setText(displayName_);
+        Tutility::fitTextWidth(*_nameTxt);
+    }
 
     const std::size_t index = static_cast<std::size_t>(scenarioIndex);
     runAction(command);

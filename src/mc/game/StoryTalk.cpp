@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lib/Tutility.h"
 #include "Tables.h"
 
 namespace {
@@ -115,7 +116,10 @@ void StoryTalk::changeKaiwaWindow(bool visible) {
     textWrite->addText(parsed.text);
     if (!parsed.marked.empty()) textWrite->clearColor();
 
-    if (_nameTxt) _nameTxt->setText(speaker);
+    if (_nameTxt) {
+        _nameTxt->setText(speaker);
+        Tutility::fitTextWidth(*_nameTxt);
+    }
     runDirection(direction, logText);
     _nextMC->setVisible(false);
 }
