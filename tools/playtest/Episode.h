@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,6 +36,9 @@ struct EpisodeOptions {
     // The latest quest step the header may show at each mission step, from a plain play;
     // empty: not watched.
     std::map<int, int> questLimit;
+    // Looked at before each move of the player; answering false ends the play there,
+    // without the end's checks (an onlooker that has seen what it came for).
+    std::function<bool()> look;
 };
 
 struct EpisodeResult {
