@@ -92,7 +92,8 @@ std::string restingName(const rt::DisplayObject& o) {
         if (partShown(*p, "_mapPictureMC")) return "album-map";
         return "photo";
     }
-    if (dynamic_cast<const MapPop*>(p)) return "map";
+    if (const auto* m = dynamic_cast<const MapPop*>(p))
+        return m->mapTutorial() && m->mapTutorial()->getIsStat() > 0 ? "" : "map";  // its guide over it
     if (dynamic_cast<const WarpPop*>(p)) return "warp";
     if (dynamic_cast<const LogPop*>(p)) return "log";
     if (dynamic_cast<const NoAdPop*>(p)) return "no-video";

@@ -19,6 +19,8 @@
 #include "Route.h"
 #include "ScreenCamera.h"
 #include "SelectScene.h"
+#include "Watch.h"
+#include "mc/McParts.h"
 #include "mc/album/AlbumPageMC.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/FieldSteps.h"
@@ -112,6 +114,16 @@ public:
         return false;
     }
     bool atScene(SceneClass c) { return !d_.changingScene() && d_.sceneClass() == c; }
+    // An interstitial between scenes lies over everything until it is closed.
+    void closeInterstitial() {
+        for (int i = 0; i < 5; ++i) {
+            const auto view = mc::find<rt::DisplayObject>(*d_.stage().overlay(), "MaxExtension_VIDEO_AD");
+            if (!view || !view->visible()) return;
+            log_.note(d_.frameCount(), "an interstitial is closed");
+            if (!tapText("閉じる") && !tapText("×")) d_.frames(10);
+            d_.frames(30);
+        }
+    }
 
     // From the title to the episode select by its start button (whatever lies over the
     // title first, the shop's own advertisement, is left by its largest button).
@@ -151,6 +163,7 @@ private:
 };
 
 bool Tour::tapCard(int stageNo) {
+    closeInterstitial();
     auto* s = scene<SelectScene>();
     if (s == nullptr) return false;
     const int page = (stageNo - 1) / mcselect::PageMC::SLOTS + 1;
@@ -160,12 +173,18 @@ bool Tour::tapCard(int stageNo) {
         d_.swipe({v.x + v.width / 2 - dx * 120, y}, {v.x + v.width / 2 + dx * 120, y}, 150);
         until(90, [&] { return s->getSceneStat() == SelectScene::STEP_TAIKI && !s->isTurning(); });
     }
+    if (s->getPageNo() != page) {
+        fault("the select did not turn to page {}", page);
+        cam_.shoot(d_, "fault-select-page");
+        return false;
+    }
     const auto shown = s->page(page);
     const auto& card = shown ? shown->waku((stageNo - 1) % mcselect::PageMC::SLOTS + 1) : nullptr;
     if (!card) {
         fault("no card for episode {}", stageNo);
         return false;
     }
+    log_.note(d_.frameCount(), "tap the card of episode {} on page {}", stageNo, s->getPageNo());
     d_.waitMs(200);
     d_.tapAt(middle(card->getBounds(&d_.stage())));
     return true;
@@ -200,7 +219,8 @@ void Tour::selectScreen() {
         auto* s = d_.sceneClass() == SceneClass::SelectScene
                       ? dynamic_cast<SelectScene*>(d_.main().sceneController->currentScene().get())
                       : nullptr;
-        if (s != nullptr && s->getSceneStat() == SelectScene::STEP_START && ++opening == 5) {
+        // Midway through the opening, which starts as the scene switcher's cover clears.
+        if (s != nullptr && !d_.changingScene() && s->getSceneStat() == SelectScene::STEP_START && ++opening == 5) {
             cam_.shoot(d_, "select-opening");
             break;
         }
@@ -340,6 +360,9 @@ void Tour::fieldOfFifth() {
     // The shop's talk, the dial, then the field until the player walks.
     bool walking = false;
     for (int i = 0; i < 900 && !walking; ++i) {
+        if (i % 100 == 0)
+            log_.note(d_.frameCount(), "on the way to the field: {}: {}",
+                      d_.sceneClass() ? sceneClassName(*d_.sceneClass()) : "no scene", shownText(d_, 60));
         if (auto* f = d_.sceneClass() == SceneClass::OperateScene ? scene<OperateScene>() : nullptr) {
             if (f->getStageStat() == FieldSteps::STEP_OPERATION) {
                 walking = true;
@@ -403,6 +426,7 @@ int shootLaterScreens(const std::filesystem::path& appDir, Camera& cam, Transcri
     Driver d({.appDir = appDir,
               .drawable = cam.shape().size,
               .draw = true,
+              .phone = true,
               .prepare = [&](const std::filesystem::path& dir) { clearEpisodesBefore(appDir, dir, tags[4]); }});
     Tour t(d, cam, log);
     if (!t.titleToSelect()) return t.faults();
@@ -420,7 +444,7 @@ int shootFirstEpisodes(const std::filesystem::path& appDir, const std::filesyste
     int faults = 0;
     // The first episode on a fresh save: its guide, its photo and the free after story.
     {
-        Driver d({.appDir = appDir, .drawable = cam.shape().size, .draw = true});
+        Driver d({.appDir = appDir, .drawable = cam.shape().size, .draw = true, .phone = true});
         faults += playEpisode(d,
                               {.route = loadRoute(routesDir / (tags[0] + ".yaml")),
                                .stageNo = 1,
@@ -433,6 +457,7 @@ int shootFirstEpisodes(const std::filesystem::path& appDir, const std::filesyste
         Driver d({.appDir = appDir,
                   .drawable = cam.shape().size,
                   .draw = true,
+                  .phone = true,
                   .prepare = [&](const std::filesystem::path& dir) { clearEpisodesBefore(appDir, dir, tags[1]); }});
         playEpisode(d,
                     {.route = loadRoute(routesDir / (tags[1] + ".yaml")),

@@ -63,7 +63,7 @@ void shootPopups(Driver& d, std::span<const char* const> openers, const std::str
 
 // A fresh save played forward by taps: each screen pictured once it has settled.
 void shootFresh(const std::filesystem::path& appDir, Camera& cam, Transcript& log) {
-    Driver d({.appDir = appDir, .drawable = cam.shape().size, .draw = true});
+    Driver d({.appDir = appDir, .drawable = cam.shape().size, .draw = true, .phone = true});
     std::string pending;
     int settled = 0;
     for (int step = 0; step < 600; ++step) {
