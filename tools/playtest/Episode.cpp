@@ -337,7 +337,12 @@ EpisodeResult Player::run() {
     std::int64_t unchangedSince = d_.nowMs();
     const std::uint64_t end = d_.frameCount() + o_.frameBudget;
     d_.frames(30);
+    bool lookedEnough = false;
     while (!done_) {
+        if (o_.look && !o_.look()) {
+            lookedEnough = true;
+            break;
+        }
         if (d_.frameCount() >= end) {
             fault("the episode did not end within {} frames", o_.frameBudget);
             break;
@@ -384,7 +389,7 @@ EpisodeResult Player::run() {
         if (!tapLargest()) d_.frames(10);
         d_.frames(6);
     }
-    checkSave();
+    if (!lookedEnough) checkSave();
     log_.note(d_.frameCount(), "route: {} of {} steps; reached: {}", next_, o_.route.steps.size(), [&] {
         std::string s;
         for (const auto& r : order_) s += (s.empty() ? "" : ", ") + r;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct EpisodeOptions {
     // The mission step at the start of each route step on the plain road; empty: not known.
     // With it, a step whose part of the story random play has already done is passed.
     std::vector<int> roadSteps;
+    // Looked at before each move of the player; answering false ends the play there,
+    // without the end's checks (an onlooker that has seen what it came for).
+    std::function<bool()> look;
 };
 
 struct EpisodeResult {
