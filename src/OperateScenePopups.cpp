@@ -4,6 +4,8 @@
 
 #include "OperateScene.h"
 
+#include "PopupLayers.h"
+
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "mc/game/DialoguePlayer.h"
@@ -78,6 +80,16 @@ bool OperateScene::cutInStep() {
 
 void OperateScene::showBackdrop(bool shown) {
     if (_popHaikeiMC) _popHaikeiMC->setVisible(shown);
+    if (!_closeBtn) return;
+    // The close button sits on the open popup's corner, so it goes over the popups (which
+    // stand over the backdrop) and keeps its place on screen.
+    _closeBtn->setVisible(shown);
+    if (shown && _closeBtn->parent() != nullptr) {
+        const rt::Point at = _closeBtn->parent()->localToGlobal({_closeBtn->x(), _closeBtn->y()});
+        popup_layers::placeUnderBands(*this, _closeBtn);
+        const rt::Point local = _closeBtn->parent()->globalToLocal(at);
+        _closeBtn->setPosition(local.x, local.y);
+    }
 }
 
 void OperateScene::openFooterPop(int kind) {

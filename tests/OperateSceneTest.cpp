@@ -2,6 +2,8 @@
 // button's rules, the clear flow to the story scene, warps, items and the deferred save.
 #include <gtest/gtest.h>
 
+#include "PopupLayers.h"
+#include "mc/McParts.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/FieldRig.h"
 #include "mc/game/FooterMC.h"
@@ -379,5 +381,53 @@ TEST(OperateScene, ChromeHugsTheEdgesOfTallAndWideDisplays) {
             EXPECT_LE(b.top(), visible.top()) << cover;
             EXPECT_GE(b.bottom(), visible.bottom()) << cover;
         }
+    }
+}
+
+namespace {
+
+// A footer popup that stands where the game's own do: over the backdrop, under the bands,
+// a plate as large as the screen.
+struct PlatePopups : FieldPopupsLite {
+    rt::Container* scene = nullptr;
+    std::shared_ptr<rt::Shape> plate = std::make_shared<rt::Shape>();
+    void attach(rt::Container& s, int stageNo, int clientBmpNo, Callbacks callbacks) override {
+        FieldPopupsLite::attach(s, stageNo, clientBmpNo, std::move(callbacks));
+        scene = &s;
+        plate->fillRect({0, 0, 640, 1120}, rt::Color::rgb(0x334455));
+        plate->setVisible(false);
+        popup_layers::placeUnderBands(s, plate);
+    }
+    void openFooter(int kind) override {
+        FieldPopupsLite::openFooter(kind);
+        plate->setVisible(true);
+    }
+    bool closeFooter(int kind) override {
+        plate->setVisible(false);
+        return FieldPopupsLite::closeFooter(kind);
+    }
+};
+
+}  // namespace
+
+TEST(OperateScene, TheCloseButtonStaysOverAnOpenPopupAndClosesIt) {
+    FieldRig rig(kOpening);
+    auto popups = std::make_shared<PlatePopups>();
+    rig.popups = popups;
+    rig.start();
+    toWalking(rig);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        rig.tap(centre(rig.scene->footer()->button(FooterMC::BTN_LOG)));
+        rig.frames(2);
+        ASSERT_EQ(popups->openKind(), FieldPopups::POP_FOTTER_LOG);
+        ASSERT_TRUE(popups->plate->visible());
+        auto close = mc::findDeep(*rig.scene, "_closeBtn");
+        ASSERT_TRUE(close && close->visible());
+        rig.frames(10);
+        rig.tap(centre(close));
+        rig.frames(2);
+        EXPECT_EQ(popups->openKind(), FieldPopups::POP_FOTTER_NONE) << "the popup's close button takes the tap";
+        EXPECT_FALSE(close->visible());
     }
 }

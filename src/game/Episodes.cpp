@@ -4,6 +4,7 @@
 #include "game/GAME_AWAYUKI.h"
 #include "game/GAME_BASE.h"
 #include "game/GAME_BENTO.h"
+#include "game/GAME_BIRTH.h"
 #include "game/GAME_BOTTI.h"
 #include "game/GAME_CHIRIBANA.h"
 #include "game/GAME_ELEVATOR.h"
@@ -28,6 +29,7 @@
 #include "game/GAME_NAMIDA.h"
 #include "game/GAME_OMOIDE.h"
 #include "game/GAME_ONJYOU.h"
+#include "game/GAME_PET.h"
 #include "game/GAME_PHONE.h"
 #include "game/GAME_RANDOSERU.h"
 #include "game/GAME_RIKON.h"
@@ -116,8 +118,12 @@ void registerShippedEpisodes() {
                                &kahouSpec());
     GAME_BASE::registerEpisode("SAKURAMORI", [](FieldContext c) { return std::make_shared<GAME_SAKURAMORI>(c); },
                                &sakuramoriSpec());
+    GAME_BASE::registerEpisode("PET", [](FieldContext c) { return std::make_shared<GAME_PET>(c); },
+                               &petSpec());
     GAME_BASE::registerEpisode("RIKON", [](FieldContext c) { return std::make_shared<GAME_RIKON>(c); },
                                &rikonSpec());
+    GAME_BASE::registerEpisode("BIRTH", [](FieldContext c) { return std::make_shared<GAME_BIRTH>(c); },
+                               &birthSpec());
     GAME_BASE::registerEpisode("PHONE", [](FieldContext c) { return std::make_shared<GAME_PHONE>(c); },
                                &phoneSpec());
     GAME_BASE::registerEpisode("FINAL", [](FieldContext c) { return std::make_shared<GAME_FINAL>(c); },

@@ -2,12 +2,12 @@
 // The twenty-third episode's field: an eight-year-old's violets have been picked, and a
 // black cat was seen where they went. The player follows the cat from place to place, one
 // mission step at a time: behind the school, at the shrine, under the lone cherry, each
-// time finding what it carried and dropped, until its last place, a low window below the
-// hill with an empty jam jar on the sill.
+// time finding what it carried and dropped, until its last place: a window at the edge of
+// the shrine grove, an empty jam jar in the grass below it.
 //
 // Beyond its table: the cats that come into view one step at a time without balloons and
-// block only during their own step, and the window that appears at step 4, answers once
-// and blocks until the clear.
+// block only during their own step, and the jar under the window that appears at step 4,
+// answers once and blocks until the clear, when the girl picks it up.
 
 #include "game/GAME_BASE.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The thirtieth episode's field: the morning the old gardener quarrelled with his wife
 // over salt and left the lunch she made on the table. He prunes at the arcade's garden
-// gate with his jaw set; she, red-eyed at home by the garden shed, sends the player to
-// buy him something, anything, without saying it is from her.
+// gate with his jaw set and has refused it once more; she, red-eyed by the garden shed,
+// sends the player to buy him something, anything, without saying it is from her.
 //
 // Beyond its table: the lunch-box choice, salmon or sardine, whose only effect is the
 // word later speeches show in place of "XXX".

@@ -1,7 +1,7 @@
 #pragma once
 // The thirty-seventh episode's field: the day the boy's parents told the children they
 // would part. He sits up the mountain path and will not come down; his little sister wants
-// him back; his mother, her suitcase half packed in the yard, wants to say goodbye to him
+// him back; his mother, her bag half packed at the foot of the path, wants to say goodbye to him
 // properly; his father stands by and says nothing. When the player looks again, the boy
 // has gone from the path, and turns up at the foot of the stone steps, waiting.
 //

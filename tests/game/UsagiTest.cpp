@@ -163,3 +163,12 @@ TEST(Usagi, TheClearAtTheHutchInViewOfItsWarp) {
     f.game->_remove();
     EXPECT_EQ(f.game->getConvertWord(), "");
 }
+
+// The teacher has no talk and her cells do not block, so her field figure leaves with the
+// opening talk; otherwise she would stand as a figure to walk through, and twice in the
+// closing scene beside her own section-2 figure.
+TEST(Usagi, TheTeachersFieldFigureLeavesWithTheOpening) {
+    Field f;
+    const std::string opening = directionsOf(*f.tables, stageOf("USAGI"), "talk_opening");
+    EXPECT_NE(opening.find("charExit2"), std::string::npos) << opening;
+}

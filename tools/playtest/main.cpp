@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "All.h"
 #include "Driver.h"
 #include "Episode.h"
 #include "Monkey.h"
 #include "Progress.h"
 #include "Screens.h"
+#include "Town.h"
 #include "Transcript.h"
 
 int main(int argc, char** argv) {
@@ -35,11 +37,6 @@ int main(int argc, char** argv) {
     app.add_option("--routes", routesDir, "where the episodes' routes are");
     CLI11_PARSE(app, argc, argv);
 
-    // Every episode in order, and the map pictures, are still to come.
-    if (all || !town.empty()) {
-        fmt::print(stderr, "mirel-playtest: --all and --town are not available yet\n");
-        return 2;
-    }
     if (wander && episode.empty()) episode = "TUTORIAL";
     playtest::Route route;
     if (!episode.empty()) {
@@ -72,21 +69,37 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "mirel-playtest: the package has no episode {}\n", episode);
             return 2;
         }
-        playtest::Driver d({.appDir = appDir,
-                            .dataDir = dataDir,
-                            .seed = seed,
-                            .draw = !shots.empty(),
-                            .prepare = [&](const std::filesystem::path& dir) {
-                                playtest::clearEpisodesBefore(appDir, dir, episode);
-                            }});
-        faults += playtest::playEpisode(d,
-                                        {.route = route,
-                                         .stageNo = static_cast<int>(at - tags.begin()) + 1,
-                                         .wander = wander,
-                                         .seed = seed,
-                                         .shots = shots},
-                                        log)
-                      .faults;
+        playtest::EpisodeOptions o{
+            .route = route, .stageNo = static_cast<int>(at - tags.begin()) + 1, .seed = seed, .shots = shots};
+        auto play = [&](const std::string& dir, const playtest::EpisodeOptions& with) {
+            playtest::Driver d({.appDir = appDir,
+                                .dataDir = dir,
+                                .seed = seed,
+                                .draw = !shots.empty(),
+                                .prepare = [&](const std::filesystem::path& data) {
+                                    playtest::clearEpisodesBefore(appDir, data, episode);
+                                }});
+            return playtest::playEpisode(d, with, log);
+        };
+        if (wander) {
+            // The plain road first, on a save of its own: what the quest header shows on it at
+            // each mission step is the most it may show when the order of play is random.
+            log.note(0, "the plain road, for the quest header's measure");
+            const auto plain = play({}, o);
+            faults += plain.faults;
+            o.wander = true;
+            o.questLimit = plain.questByStep;
+            log.note(0, "the road after random talks, examinations, choices and warps");
+        }
+        faults += play(dataDir, o).faults;
+    }
+    if (!town.empty()) {
+        ran = true;
+        faults += playtest::drawTowns(appDir, town, log);
+    }
+    if (all) {
+        ran = true;
+        faults += playtest::playAll({.appDir = appDir, .routesDir = routesDir, .dataDir = dataDir, .seed = seed}, log);
     }
     if (monkey > 0) {
         ran = true;

@@ -1,0 +1,20 @@
+#pragma once
+// Pictures of the town as each episode's field sees it, one a file (<NN>-<TAG>.png), drawn
+// from above, four pixels a cell, for whoever writes or checks a route:
+//   sand     ground the player walks on         dark brown  solid by its walk code
+//   red      the episode's cast                 cyan        passers-by
+//   orange   the episode's stage events         magenta     the photo spot
+//   green    the closing scene's place          pale blue   a gate open in this episode
+//   navy     a gate closed in this episode      grey        any other cell the game may open
+//   white    the player's start                 yellow      the warps the town map offers
+
+#include <filesystem>
+
+#include "Transcript.h"
+
+namespace playtest {
+
+// Returns the number of faults (pictures not written).
+int drawTowns(const std::filesystem::path& appDir, const std::filesystem::path& outDir, Transcript& log);
+
+}  // namespace playtest
