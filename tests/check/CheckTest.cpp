@@ -208,7 +208,7 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/scenarioData.txt:2: group BASE, block base_mob_talk_802: speaker \"魚屋\" is no passer-by"},
         {"speakers: another spot's passer-by",
          [&](Files& f) {
-             f.at("textfile/mobData.txt") += "2\t803\t魚屋\t20\t0\t0\r\n";
+             f.at("textfile/mobData.txt") += "2\t803\t魚屋\t0\t0\t0\r\n";
              replace(f, sheet, "八百屋\t今日", "魚屋\t今日");
          },
          "textfile/scenarioData.txt:2: group BASE, block base_mob_talk_802: speaker \"魚屋\" is not the passer-by of "

@@ -85,9 +85,10 @@ void checkTownPictures(const Context& ctx) {
     const DataFile& mobs = ctx.pkg.file("mobData.txt");
     for (std::size_t r = 1; r < mobs.rows.size(); ++r) {
         const Row& row = mobs.rows[r];
-        // The table is padded to a fixed length with rows on no spot.
-        if (row.size() <= Tables::MOB_BMP_NO || Tables::toInt(row[Tables::MOB_POS_NO]) == 0) continue;
-        needFigure(ctx, Tables::toInt(row[Tables::MOB_BMP_NO]), "mobData.txt", static_cast<int>(r),
+        // The field leaves out a row with no picture (the table is padded with such rows).
+        const int bmp = row.size() > Tables::MOB_BMP_NO ? Tables::toInt(row[Tables::MOB_BMP_NO]) : 0;
+        if (bmp <= 0) continue;
+        needFigure(ctx, bmp, "mobData.txt", static_cast<int>(r),
                    "spot " + row[Tables::MOB_POS_NO], "the passer-by " + (row.size() > 2 ? row[2] : std::string()));
     }
     if (phoneBox)
