@@ -11,11 +11,12 @@
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
+#include "system/SceneController.h"
 
 namespace {
-// Town pictures decoded a frame, from the frame after the first one shown: about a second
-// and a half of the title for the whole town, and the first frame is not held back.
-constexpr int kWarmPerFrame = 4;
+// Town pictures decoded a frame, from the frame after the first one shown and never while
+// a scene change waits for a steady frame rate: about two and a half seconds of the title.
+constexpr int kWarmPerFrame = 2;
 constexpr std::uint64_t kWarmFromFrame = 3;
 }  // namespace
 
@@ -51,6 +52,7 @@ void AppRunner::start() {
 void AppRunner::startWarming() {
     warming_ = runtime_->onFrame([this] {
         if (runtime_->frameCount() < kWarmFromFrame) return;
+        if (main_->sceneController && main_->sceneController->isChanging()) return;
         if (!main_->bitmapDataMaster || !main_->bitmapDataMaster->warmTown(kWarmPerFrame)) warming_.reset();
     });
 }
