@@ -54,6 +54,7 @@ void SelectScene::build() {
     if (main->adManager) {
         main->adManager->setHouchiOn(true);
         main->adManager->setChudanFukkiOn(true);
+        main->adManager->showFooter();
     }
     bandsToTop();
 }
