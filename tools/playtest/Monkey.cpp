@@ -158,8 +158,11 @@ int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log) {
             unchangedSince = d.nowMs();
             stuckReported = false;
         } else if (!stuckReported && d.nowMs() - unchangedSince > o.stuckSeconds * 1000LL) {
-            log.fault(d.frameCount(), "the screen did not change for {} s of tapping ({}): {}", o.stuckSeconds,
-                      d.sceneClass() ? sceneClassName(*d.sceneClass()) : "no scene", shownText(d));
+            std::string names;
+            for (const Target& t : d.targets()) names += (names.empty() ? "" : " ") + (t.name.empty() ? "?" : t.name);
+            log.fault(d.frameCount(), "the screen did not change for {} s of tapping ({}; offering {}): {}",
+                      o.stuckSeconds, d.sceneClass() ? sceneClassName(*d.sceneClass()) : "no scene", names,
+                      shownText(d, 400));
             if (!o.shots.empty()) d.screenshot(o.shots / fmt::format("stuck-{}.png", d.frameCount()));
             stuckReported = true;
             ++faults;
