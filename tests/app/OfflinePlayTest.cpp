@@ -24,7 +24,6 @@
 #include "system/AdManager.h"
 #include "system/SceneController.h"
 #include "system/net/Http.h"
-#include "runtime/Stage.h"
 
 using namespace apptest;
 
@@ -142,7 +141,9 @@ TEST_F(Offline, AHintAndAnAfterStoryUnlockThroughTheSimulatedVideoAndNoSocketOpe
     app.frames(10);
     auto hint = findOfType<HintPop>(*field);
     ASSERT_TRUE(hint);
-    field->footer()->hintDispFlg = 1;  // the footer's hint button, as its press leaves it
+    // The footer's hint button, as its press leaves it: on this first visit the town's
+    // sub-tutorial holds the footer for the map button, which the field's own tests tap.
+    field->footer()->hintDispFlg = 1;
     ASSERT_TRUE(until([&] { return hint->getIsStat() == 1; }, 60)) << "the hint opens";
     auto adBtn = mc::findDeep(*hint, "_adBtn");
     ASSERT_TRUE(adBtn);
