@@ -174,5 +174,6 @@ TEST(BadPeers, NoPeerLosesTheSaveOrHoldsAFrame) {
     so->sendSaveData([&](int ok, const std::string&, const std::string&) { sent = ok; });
     ASSERT_TRUE(testsupport::runUntil(rt, [&] { return sent != -1; }));
     EXPECT_EQ(sent, 1);
+    EXPECT_GT(net::socketsOpened(), 0u) << "the transport's socket count sees real connections";
     net::setCaFile("");
 }
