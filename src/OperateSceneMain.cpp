@@ -39,8 +39,8 @@ FieldEnv FieldEnv::fromMain() {
 
 namespace {
 
-// The switcher and the ad facade of the application. Rewarded videos are not offered
-// by the facade yet, so none is ever ready and a request fails at once.
+// The switcher and the ad facade of the application; its rewarded videos unlock the
+// hints and the photo spot.
 class MainFieldServices : public FieldServices {
 public:
     explicit MainFieldServices(Main& m) : main_(m) {}
@@ -54,9 +54,12 @@ public:
         if (main_.adManager) main_.adManager->closeAllAdsAndJisha();
     }
     void showFooter() override {}
-    bool isReadyRewardedAd() override { return false; }
-    void playRewardedAd(const std::string&, std::function<void(const std::string&)> done) override {
-        if (done) done("failed");
+    bool isReadyRewardedAd() override { return main_.adManager && main_.adManager->isReadyRewardedAd(); }
+    void playRewardedAd(const std::string& placement, std::function<void(const std::string&)> done) override {
+        if (main_.adManager)
+            main_.adManager->playRewardedAd(placement, std::move(done));
+        else if (done)
+            done("failed");
     }
     int getLastInterVideoSec() override { return main_.adManager ? main_.adManager->getLastInterVideoSec() : 0; }
     bool isVideoAdSkipMode() override { return main_.adManager && main_.adManager->isVideoAdSkipMode(); }

@@ -26,6 +26,7 @@
 #include "mc/game/FieldSteps.h"
 #include "mc/select/SelectPageMC.h"
 #include "mc/select/SelectWakuBaseMC.h"
+#include "pop/ConfirmPop.h"
 #include "runtime/Stage.h"
 #include "runtime/Text.h"
 #include "system/SceneController.h"
@@ -98,8 +99,12 @@ public:
         return false;
     }
     // The simulated video, answered by the button with this text.
+    bool videoUp() {
+        const auto view = mc::find<rt::DisplayObject>(*d_.stage().overlay(), "MaxExtension_VIDEO_AD");
+        return view && view->visible();
+    }
     bool answerVideo(std::string_view answer) {
-        if (!until(120, [&] { return cam_.has("video"); })) {
+        if (!until(120, [&] { return videoUp(); })) {
             fault("no video played");
             return false;
         }
@@ -117,8 +122,7 @@ public:
     // An interstitial between scenes lies over everything until it is closed.
     void closeInterstitial() {
         for (int i = 0; i < 5; ++i) {
-            const auto view = mc::find<rt::DisplayObject>(*d_.stage().overlay(), "MaxExtension_VIDEO_AD");
-            if (!view || !view->visible()) return;
+            if (!videoUp()) return;
             log_.note(d_.frameCount(), "an interstitial is closed");
             if (!tapText("閉じる") && !tapText("×")) d_.frames(10);
             d_.frames(30);
@@ -167,10 +171,17 @@ bool Tour::tapCard(int stageNo) {
     auto* s = scene<SelectScene>();
     if (s == nullptr) return false;
     const int page = (stageNo - 1) / mcselect::PageMC::SLOTS + 1;
+    if (s->confirm() && s->confirm()->getIsStat() > 0) {
+        log_.note(d_.frameCount(), "the replay chooser is open over the cards; closed first");
+        tapWhenOffered("_closeBtn");
+        settle(30);
+    }
+    // The footer's arrows turn the pages.
     for (int i = 0; i < 10 && s->getPageNo() != page; ++i) {
-        const rt::Rect v = d_.visibleArea();
-        const double y = v.y + v.height * 0.5, dx = s->getPageNo() < page ? -1 : 1;
-        d_.swipe({v.x + v.width / 2 - dx * 120, y}, {v.x + v.width / 2 + dx * 120, y}, 150);
+        const auto arrow = s->arrow(s->getPageNo() < page);
+        if (!arrow || !arrow->visible()) break;
+        d_.waitMs(200);
+        d_.tapAt(middle(arrow->getBounds(&d_.stage())));
         until(90, [&] { return s->getSceneStat() == SelectScene::STEP_TAIKI && !s->isTurning(); });
     }
     if (s->getPageNo() != page) {
