@@ -108,6 +108,8 @@ public:
             fault("no video played");
             return false;
         }
+        d_.frames(10);
+        cam_.shoot(d_, "video");
         for (int i = 0; i < 40; ++i) {
             if (tapText(answer)) {
                 d_.frames(60);  // the result comes a second after the video closes
@@ -217,7 +219,13 @@ void Tour::leavePopup(const char* opener) {
         bool tapped = false;
         for (const char* closer : {"_closeBtn", "_okBtn", opener})
             if (!tapped && closer != nullptr) tapped = tap(closer);
-        if (!tapped) break;
+        if (!tapped) {
+            // A footer's popup has no button of its own: a tap on the dimmed edge closes it.
+            if (opener == nullptr || screenNow(d_) != "field") break;
+            const rt::Rect v = d_.visibleArea();
+            d_.waitMs(200);
+            d_.tapAt({v.x + v.width / 2, v.y + v.height - 30});
+        }
         settle(30);
         if (opener != nullptr && targetNamed(d_, opener)) break;
     }
