@@ -27,6 +27,7 @@
 #include "mc/select/SelectPageMC.h"
 #include "mc/select/SelectWakuBaseMC.h"
 #include "pop/ConfirmPop.h"
+#include "pop/MapPop.h"
 #include "runtime/Stage.h"
 #include "runtime/Text.h"
 #include "system/SceneController.h"
@@ -413,8 +414,22 @@ void Tour::fieldOfFifth() {
     }
     // The town map and a warp's confirmation.
     if (tapWhenOffered("_mapBtn") && until(60, [&] { return cam_.has("field-map"); })) {
-        for (int k = 1; k <= 12 && !cam_.has("field-warp"); ++k)
-            if (tap("_warp" + std::to_string(k) + "Btn")) until(60, [&] { return cam_.has("field-warp"); });
+        // The map takes the taps on its lamps itself: a tap on the first lamp shown.
+        const MapPop* map = nullptr;
+        std::vector<const rt::DisplayObject*> todo{&d_.stage()};
+        while (!todo.empty() && map == nullptr) {
+            const rt::DisplayObject* o = todo.back();
+            todo.pop_back();
+            map = dynamic_cast<const MapPop*>(o);
+            if (o->isContainer())
+                for (const auto& c : static_cast<const rt::Container&>(*o).children()) todo.push_back(c.get());
+        }
+        for (int k = 1; map != nullptr && k <= MapPop::BUTTON_MAX && !cam_.has("field-warp"); ++k)
+            if (const auto lamp = map->warpButton(k); lamp && lamp->visible()) {
+                d_.waitMs(200);
+                d_.tapAt(middle(lamp->getBounds(&d_.stage())));
+                until(60, [&] { return cam_.has("field-warp"); });
+            }
         if (cam_.has("field-warp")) {
             tapWhenOffered("_closeBtn");
             settle(30);
