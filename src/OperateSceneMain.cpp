@@ -39,7 +39,8 @@ FieldEnv FieldEnv::fromMain() {
 
 namespace {
 
-// The switcher and the ad facade of the application.
+// The switcher and the ad facade of the application; its rewarded videos unlock the
+// hints and the photo spot.
 class MainFieldServices : public FieldServices {
 public:
     explicit MainFieldServices(Main& m) : main_(m) {}

@@ -26,6 +26,8 @@
 #include "mc/game/FieldSteps.h"
 #include "mc/select/SelectPageMC.h"
 #include "mc/select/SelectWakuBaseMC.h"
+#include "pop/ConfirmPop.h"
+#include "pop/MapPop.h"
 #include "runtime/Stage.h"
 #include "runtime/Text.h"
 #include "system/SceneController.h"
@@ -98,11 +100,17 @@ public:
         return false;
     }
     // The simulated video, answered by the button with this text.
+    bool videoUp() {
+        const auto view = mc::find<rt::DisplayObject>(*d_.stage().overlay(), "MaxExtension_VIDEO_AD");
+        return view && view->visible();
+    }
     bool answerVideo(std::string_view answer) {
-        if (!until(120, [&] { return cam_.has("video"); })) {
+        if (!until(120, [&] { return videoUp(); })) {
             fault("no video played");
             return false;
         }
+        d_.frames(10);
+        cam_.shoot(d_, "video");
         for (int i = 0; i < 40; ++i) {
             if (tapText(answer)) {
                 d_.frames(60);  // the result comes a second after the video closes
@@ -117,8 +125,7 @@ public:
     // An interstitial between scenes lies over everything until it is closed.
     void closeInterstitial() {
         for (int i = 0; i < 5; ++i) {
-            const auto view = mc::find<rt::DisplayObject>(*d_.stage().overlay(), "MaxExtension_VIDEO_AD");
-            if (!view || !view->visible()) return;
+            if (!videoUp()) return;
             log_.note(d_.frameCount(), "an interstitial is closed");
             if (!tapText("閉じる") && !tapText("×")) d_.frames(10);
             d_.frames(30);
@@ -167,10 +174,17 @@ bool Tour::tapCard(int stageNo) {
     auto* s = scene<SelectScene>();
     if (s == nullptr) return false;
     const int page = (stageNo - 1) / mcselect::PageMC::SLOTS + 1;
+    if (s->confirm() && s->confirm()->getIsStat() > 0) {
+        log_.note(d_.frameCount(), "the replay chooser is open over the cards; closed first");
+        tapWhenOffered("_closeBtn");
+        settle(30);
+    }
+    // The footer's arrows turn the pages.
     for (int i = 0; i < 10 && s->getPageNo() != page; ++i) {
-        const rt::Rect v = d_.visibleArea();
-        const double y = v.y + v.height * 0.5, dx = s->getPageNo() < page ? -1 : 1;
-        d_.swipe({v.x + v.width / 2 - dx * 120, y}, {v.x + v.width / 2 + dx * 120, y}, 150);
+        const auto arrow = s->arrow(s->getPageNo() < page);
+        if (!arrow || !arrow->visible()) break;
+        d_.waitMs(200);
+        d_.tapAt(middle(arrow->getBounds(&d_.stage())));
         until(90, [&] { return s->getSceneStat() == SelectScene::STEP_TAIKI && !s->isTurning(); });
     }
     if (s->getPageNo() != page) {
@@ -206,7 +220,13 @@ void Tour::leavePopup(const char* opener) {
         bool tapped = false;
         for (const char* closer : {"_closeBtn", "_okBtn", opener})
             if (!tapped && closer != nullptr) tapped = tap(closer);
-        if (!tapped) break;
+        if (!tapped) {
+            // A footer's popup has no button of its own: a tap on the dimmed edge closes it.
+            if (opener == nullptr || screenNow(d_) != "field") break;
+            const rt::Rect v = d_.visibleArea();
+            d_.waitMs(200);
+            d_.tapAt({v.x + v.width / 2, v.y + v.height - 30});
+        }
         settle(30);
         if (opener != nullptr && targetNamed(d_, opener)) break;
     }
@@ -394,8 +414,22 @@ void Tour::fieldOfFifth() {
     }
     // The town map and a warp's confirmation.
     if (tapWhenOffered("_mapBtn") && until(60, [&] { return cam_.has("field-map"); })) {
-        for (int k = 1; k <= 12 && !cam_.has("field-warp"); ++k)
-            if (tap("_warp" + std::to_string(k) + "Btn")) until(60, [&] { return cam_.has("field-warp"); });
+        // The map takes the taps on its lamps itself: a tap on the first lamp shown.
+        const MapPop* map = nullptr;
+        std::vector<const rt::DisplayObject*> todo{&d_.stage()};
+        while (!todo.empty() && map == nullptr) {
+            const rt::DisplayObject* o = todo.back();
+            todo.pop_back();
+            map = dynamic_cast<const MapPop*>(o);
+            if (o->isContainer())
+                for (const auto& c : static_cast<const rt::Container&>(*o).children()) todo.push_back(c.get());
+        }
+        for (int k = 1; map != nullptr && k <= MapPop::BUTTON_MAX && !cam_.has("field-warp"); ++k)
+            if (const auto lamp = map->warpButton(k); lamp && lamp->visible()) {
+                d_.waitMs(200);
+                d_.tapAt(middle(lamp->getBounds(&d_.stage())));
+                until(60, [&] { return cam_.has("field-warp"); });
+            }
         if (cam_.has("field-warp")) {
             tapWhenOffered("_closeBtn");
             settle(30);
