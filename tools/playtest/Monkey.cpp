@@ -84,6 +84,8 @@ int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log) {
     int faults = 0;
     std::uint64_t lastPrint = 0;
     std::int64_t unchangedSince = d.nowMs();
+    std::uint64_t unchangedFrom = d.frameCount();
+    int unchangedMoves = 0;
     bool stuckReported = false;
     const std::uint64_t end = d.frameCount() + static_cast<std::uint64_t>(o.frames);
     d.frames(30);
@@ -156,13 +158,17 @@ int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log) {
         if (print != lastPrint) {
             lastPrint = print;
             unchangedSince = d.nowMs();
+            unchangedFrom = d.frameCount();
+            unchangedMoves = 0;
             stuckReported = false;
-        } else if (!stuckReported && d.nowMs() - unchangedSince > o.stuckSeconds * 1000LL) {
+        } else if (++unchangedMoves >= o.stuckMoves && !stuckReported &&
+                   d.nowMs() - unchangedSince > o.stuckSeconds * 1000LL) {
             std::string names;
             for (const Target& t : d.targets()) names += (names.empty() ? "" : " ") + (t.name.empty() ? "?" : t.name);
-            log.fault(d.frameCount(), "the screen did not change for {} s of tapping ({}; offering {}): {}",
-                      o.stuckSeconds, d.sceneClass() ? sceneClassName(*d.sceneClass()) : "no scene", names,
-                      shownText(d, 400));
+            log.fault(d.frameCount(),
+                      "the screen did not change for {} s and {} gestures, since frame {} ({}; offering {}): {}",
+                      (d.nowMs() - unchangedSince) / 1000, unchangedMoves, unchangedFrom,
+                      d.sceneClass() ? sceneClassName(*d.sceneClass()) : "no scene", names, shownText(d, 400));
             if (!o.shots.empty()) d.screenshot(o.shots / fmt::format("stuck-{}.png", d.frameCount()));
             stuckReported = true;
             ++faults;

@@ -17,7 +17,10 @@ namespace playtest {
 struct MonkeyOptions {
     int frames = 3000;
     std::uint64_t seed = 1;
-    int stuckSeconds = 60;        // taps with no change of the screen for this long: stuck
+    // Stuck: this long and this many gestures with no change of the screen. Both, because
+    // while a video ad is in front the game's frames stop and a few gestures take a minute.
+    int stuckSeconds = 60;
+    int stuckMoves = 60;
     std::filesystem::path shots;  // a screenshot of each stuck screen, when set
 };
 
