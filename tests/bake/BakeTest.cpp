@@ -11,23 +11,15 @@
 #include <string>
 #include <thread>
 
+#include "bake/BakeFixture.h"
 #include "runtime/BitmapData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using bakefixture::read;
+using bakefixture::write;
 
 // Width and height from a PNG's header chunk; {0, 0} when it is no PNG.
 std::pair<int, int> pngSize(const fs::path& file) {
@@ -41,29 +33,8 @@ std::pair<int, int> pngSize(const fs::path& file) {
     return {be32(16), be32(20)};
 }
 
-class BakeTest : public ::testing::Test {
+class BakeTest : public bakefixture::BakeFixture {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("mirel-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        content_ = root_ / "content";
-        out_ = root_ / "out";
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    // Runs the tool; returns its exit status and leaves its error output in errors_.
-    int bake() {
-        const fs::path tool = fs::path(MIREL_TEST_APP_DIR).parent_path() / "tools" / "mirel-bake";
-        const fs::path log = root_ / "stderr.txt";
-        const std::string cmd = "\"" + tool.string() + "\" --jobs 4 --content \"" + content_.string() + "\" --out \"" +
-                                out_.string() + "\" >/dev/null 2>\"" + log.string() + "\"";
-        const int status = std::system(cmd.c_str());
-        errors_ = read(log);
-        return status;
-    }
-
     // A town of 8 x 8 cells, walled at its edge, with one person and one warp.
     void writeTinyTown(const std::string& warpCell = "[2, 2]") {
         write(content_ / "town/town.yaml",
@@ -74,8 +45,6 @@ protected:
         write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
     }
 
-    fs::path root_, content_, out_;
-    std::string errors_;
 };
 
 constexpr const char* kPalette = "ink: \"#3a2b35\"\npaper: \"#fff8ec\"\n";

@@ -11,23 +11,15 @@
 #include <string>
 #include <thread>
 
+#include "bake/BakeFixture.h"
 #include "runtime/BitmapData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using bakefixture::read;
+using bakefixture::write;
 
 // The box around a picture's visible pixels: {left, top, right, bottom}, inclusive.
 struct Box {
@@ -54,34 +46,13 @@ std::string palette(const std::string& ink) {
     return p;
 }
 
-class KitTest : public ::testing::Test {
+class KitTest : public bakefixture::BakeFixture {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("mirel-kit-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        content_ = root_ / "content";
-        out_ = root_ / "app";
-        write(content_ / "art/palette.yaml", palette("#262040"));
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { write(content_ / "art/palette.yaml", palette("#262040")); }
 
-    int bake() {
-        const fs::path tool = fs::path(MIREL_TEST_APP_DIR).parent_path() / "tools" / "mirel-bake";
-        const fs::path log = root_ / "stderr.txt";
-        const std::string cmd = "\"" + tool.string() + "\" --jobs 4 --content \"" + content_.string() + "\" --out \"" +
-                                out_.string() + "\" >/dev/null 2>\"" + log.string() + "\"";
-        const int status = std::system(cmd.c_str());
-        errors_ = read(log);
-        return status;
-    }
     std::shared_ptr<rt::BitmapData> picture(const std::string& name) const {
         return rt::BitmapData::loadPng((out_ / "pictures" / (name + ".png")).string());
     }
-
-    fs::path root_, content_, out_;
-    std::string errors_;
 };
 
 // A body that stands on its feet: a block 12 px wide and 40 tall in front, which moves with
