@@ -10,7 +10,7 @@
 #include <span>
 
 #include "Bake.h"
-#include "Kit.h"
+#include "KitTable.h"
 
 namespace {
 
@@ -193,20 +193,11 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
 bake::Result bakeFigures(const bake::Context& ctx) {
     bake::Result r;
     const bake::fs::path castFile = ctx.content / "cast" / "cast.yaml";
-    std::error_code ec;
-    if (!bake::fs::exists(castFile, ec)) return r;
-    bake::Palette palette;
-    if (bake::fs::exists(ctx.content / "art" / "palette.yaml", ec))
-        palette = bake::Palette::load(ctx.content / "art" / "palette.yaml", r.errors);
-    const kit::PartBook book = kit::PartBook::load(ctx.content / "cast" / "parts", r.errors);
-
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(castFile.string());
-    } catch (const YAML::Exception& e) {
-        r.errors.push_back(fmt::format("{}:{}: {}", castFile.string(), e.mark.line + 1, e.msg));
-        return r;
-    }
+    auto kit = kit::loadKitTable(ctx, castFile, ctx.content / "cast" / "parts", r.errors);
+    if (!kit) return r;
+    const kit::PartBook& book = kit->book;
+    const bake::Palette& palette = kit->palette;
+    const YAML::Node& root = kit->root;
     const Builds builds = readBuilds(root["builds"], castFile, r.errors);
     std::vector<kit::Job> jobs;
     std::vector<kit::SheetRow> sheet;
@@ -238,10 +229,7 @@ bake::Result bakeFigures(const bake::Context& ctx) {
         line.label = fmt::format("{} {}", person->number, note);
         for (const kit::Job& j : mine) line.items.push_back({j.name, kFeetX, kFeetY, "", 0, 0});
     }
-    kit::writeSheet(ctx, "1-figures", sheet);
-    bake::Result made = kit::renderAll(ctx, jobs, palette, "figures");
-    made.errors.insert(made.errors.begin(), r.errors.begin(), r.errors.end());
-    return made;
+    return kit::finishKit(ctx, "1-figures", sheet, jobs, palette, "figures", r.errors);
 }
 
 const bake::Registrar kRegistrar{{"figures", 22, bakeFigures}};
