@@ -66,6 +66,23 @@ void AdJishaPage::place() {
     if (webView_) webView_->viewPort(pageRect());
 }
 
+void AdJishaPage::show() {
+    place();
+    if (owner_.complete) owner_.complete();
+}
+
+void AdJishaPage::settleLoad() {
+    if (titleFails(webView_->title())) {
+        ngFlg_ = 1;
+        park();
+        if (owner_.error) owner_.error();
+        return;
+    }
+    ngFlg_ = 0;
+    compFlg_ = 1;
+    if (startFlg_ == 1) show();
+}
+
 void AdJishaPage::loadFresh() {
     const int ram = rt::hasRuntime() ? rt::runtime().randomInt(1, 1000) : 1;
     adUrl_ram = adUrl_ + "&xram=" + std::to_string(ram);
@@ -119,26 +136,14 @@ void AdAppJisha::_start() {
     startFlg_ = 1;
     ensureWebView();
     if (ngFlg_ == 0) {
-        place();
-        if (owner_.complete) owner_.complete();
+        show();
         return;
     }
     loadFresh();
 }
 
 void AdAppJisha::onComplete() {
-    if (titleFails(webView_->title())) {
-        ngFlg_ = 1;
-        park();
-        if (owner_.error) owner_.error();
-        return;
-    }
-    ngFlg_ = 0;
-    compFlg_ = 1;
-    if (startFlg_ == 1) {
-        place();
-        if (owner_.complete) owner_.complete();
-    }
+    settleLoad();
 }
 
 void AdAppJisha::_stop() {
@@ -169,8 +174,7 @@ void AdZengamen::_start() {
     ensureWebView();
     startFlg_ = 1;
     if (compFlg_ == 1) {
-        place();
-        if (owner_.complete) owner_.complete();
+        show();
         return;
     }
     loadFresh();
@@ -181,18 +185,7 @@ void AdZengamen::onComplete() {
         park();
         return;
     }
-    if (titleFails(webView_->title())) {
-        ngFlg_ = 1;
-        park();
-        if (owner_.error) owner_.error();
-        return;
-    }
-    ngFlg_ = 0;
-    compFlg_ = 1;
-    if (startFlg_ == 1) {
-        place();
-        if (owner_.complete) owner_.complete();
-    }
+    settleLoad();
 }
 
 void AdZengamen::_stop() {

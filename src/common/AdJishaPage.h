@@ -45,6 +45,10 @@ protected:
     void ensureWebView();
     void park();
     void place();
+    // Places the view and tells the owner the page is up.
+    void show();
+    // A completed load: a failed page is parked and reported, a good one shown if started.
+    void settleLoad();
     // Loads the address with a fresh random suffix; a load that throws counts as an error.
     void loadFresh();
     virtual void onComplete() = 0;
