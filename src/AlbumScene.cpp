@@ -80,9 +80,12 @@ void AlbumScene::listen() {
     auto& buttons = *main->buttonManager;
     if (_leftBtn) clicks.addEventListener(_leftBtn, [this](rt::PointerEvent&) { pageMoveFlg = PAGE_PREV; });
     if (_rightBtn) clicks.addEventListener(_rightBtn, [this](rt::PointerEvent&) { pageMoveFlg = PAGE_NEXT; });
-    if (_closeBtn) buttons.addEventListenerDownUp(_closeBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    if (_closeBtn)
+        buttons.addEventListenerDownUp(
+            _closeBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_CLOSE; }, 0.9);
     if (_popCloseBtn)
-        buttons.addEventListenerDownUp(_popCloseBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_POP_CLOSE; }, 0.9);
+        buttons.addEventListenerDownUp(
+            _popCloseBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_POP_CLOSE; }, 0.9);
     clicks.addEventListenerDownUp(
         shared_from_this(),
         [this](rt::PointerEvent& e) {
@@ -156,7 +159,6 @@ void AlbumScene::buttonVisibleCheck() {
     mc::show(_rightBtn, pageNo < PAGE_MAX);
     mcselect::markPageDot(DOT_ARR, pageNo);
 }
-
 
 void AlbumScene::release() {
     stopAll();

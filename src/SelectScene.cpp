@@ -146,7 +146,8 @@ void SelectScene::play_loop() {
     const int touchEvent = std::exchange(gamenTouchEventFlg, 0);
 
     switch (sceneStat) {
-        case STEP_END: return;
+        case STEP_END:
+            return;
         case STEP_START: {
             auto shown = page(pageNo);
             if (shown) shown->play_loop();
@@ -164,7 +165,8 @@ void SelectScene::play_loop() {
             }
             return;
         }
-        default: break;
+        default:
+            break;
     }
     if (moveFlg > 0) {
         runPageTurn();
@@ -280,7 +282,6 @@ void SelectScene::buttonVisibleCheck() {
     }
     mcselect::markPageDot(DOT_ARR, pageNo);
 }
-
 
 void SelectScene::release() {
     stopAll();

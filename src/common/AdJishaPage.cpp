@@ -119,8 +119,8 @@ std::string pageBase(const std::string& host, const std::string& path, const std
 
 AdAppJisha::AdAppJisha(Owner owner, const std::string& host, int appId, const std::string& vNo, int displayHeight)
     : AdJishaPage(std::move(owner), NativeWebViewPackage::TYPE_WALL, -2000) {
-    adUrl_ = pageBase(host, "/prof/index_ver3.php", "wall.html") + "app_id=" + std::to_string(appId) +
-             "&v_no=" + vNo + "&width=620&height=" + std::to_string(displayHeight - 120) +
+    adUrl_ = pageBase(host, "/prof/index_ver3.php", "wall.html") + "app_id=" + std::to_string(appId) + "&v_no=" + vNo +
+             "&width=620&height=" + std::to_string(displayHeight - 120) +
              "&runtimeVer=" + std::to_string(runtimeMajorVersion()) + "&platform=native";
     ensureWebView();
 }
@@ -142,9 +142,7 @@ void AdAppJisha::_start() {
     loadFresh();
 }
 
-void AdAppJisha::onComplete() {
-    settleLoad();
-}
+void AdAppJisha::onComplete() { settleLoad(); }
 
 void AdAppJisha::_stop() {
     startFlg_ = 0;

@@ -74,7 +74,9 @@ public:
     [[nodiscard]] const std::string& getAfterCharName3() const { return afterCharName[3]; }
     [[nodiscard]] const std::string& getAfterCharName4() const { return afterCharName[4]; }
     [[nodiscard]] const std::string& getAfterCharName5() const { return afterCharName[5]; }
-    [[nodiscard]] const std::string& getAfterCharName(int k) const { return afterCharName.at(static_cast<std::size_t>(k)); }
+    [[nodiscard]] const std::string& getAfterCharName(int k) const {
+        return afterCharName.at(static_cast<std::size_t>(k));
+    }
 
     virtual void _remove();
 

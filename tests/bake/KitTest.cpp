@@ -60,7 +60,8 @@ protected:
 constexpr const char* kBody =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"88\" height=\"124\">\n"
     "  <g id=\"head_round\"><rect x=\"-12\" y=\"${-height}\" width=\"24\" height=\"${2*hr}\" fill=\"${skin}\"/></g>\n"
-    "  <g id=\"outfit_plain_front\"><rect x=\"${-6+4*step}\" y=\"-40\" width=\"12\" height=\"40\" fill=\"${main}\"/></g>\n"
+    "  <g id=\"outfit_plain_front\"><rect x=\"${-6+4*step}\" y=\"-40\" width=\"12\" height=\"40\" "
+    "fill=\"${main}\"/></g>\n"
     "  <g id=\"outfit_plain_side\"><rect x=\"0\" y=\"-40\" width=\"20\" height=\"40\" fill=\"${main}\"/></g>\n"
     "  <g id=\"outfit_plain_back\"><rect x=\"-6\" y=\"-40\" width=\"12\" height=\"40\" fill=\"${main}\"/></g>\n"
     "</svg>\n";
@@ -105,7 +106,8 @@ TEST_F(KitTest, ACastRowBecomesFourWaysAndTheirStridesStandingOnOneAnchor) {
 
 TEST_F(KitTest, ARebakeRendersOnlyWhatChanged) {
     write(content_ / "cast/parts/body.svg", kBody);
-    write(content_ / "cast/cast.yaml", std::string(kCast) + "  - {number: 8, age: adult, clothes: plain, main: skin}\n");
+    write(content_ / "cast/cast.yaml",
+          std::string(kCast) + "  - {number: 8, age: adult, clothes: plain, main: skin}\n");
     ASSERT_EQ(bake(), 0) << errors_;
     const fs::path seven = out_ / "pictures/CHARACTER_BMP_7_1.png", eight = out_ / "pictures/CHARACTER_BMP_8_1.png";
     const auto sevenTime = fs::last_write_time(seven), eightTime = fs::last_write_time(eight);
@@ -133,7 +135,8 @@ TEST_F(KitTest, ARebakeRendersOnlyWhatChanged) {
 TEST_F(KitTest, TownPicturesLieAtTheirOffsets) {
     write(content_ / "town/parts/iso.svg",
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\">\n"
-          "  <g id=\"dot\"><rect x=\"${px(tx,ty)-2}\" y=\"${py(tx,ty)-2}\" width=\"4\" height=\"4\" fill=\"${fill}\"/></g>\n"
+          "  <g id=\"dot\"><rect x=\"${px(tx,ty)-2}\" y=\"${py(tx,ty)-2}\" width=\"4\" height=\"4\" "
+          "fill=\"${fill}\"/></g>\n"
           "  <g id=\"cover\"><rect x=\"-1000\" y=\"-1000\" width=\"2000\" height=\"2000\" fill=\"${fill}\"/></g>\n"
           "</svg>\n");
     write(content_ / "town/objects.yaml",
@@ -180,11 +183,11 @@ TEST_F(KitTest, FaultsNameTheTableRowOrThePart) {
           "  </g>\n"
           "</svg>\n");
     write(content_ / "cast/cast.yaml", std::string(kCast) +
-                                            "  - {number: 9, age: adult, clothes: cape}\n"
-                                            "  - {number: 10, age: giant, clothes: plain}\n"
-                                            "  - {number: 11, age: adult, clothes: plain, main: nocolour}\n"
-                                            "  - {number: 7, age: adult, clothes: plain}\n"
-                                            "  - {number: 12, age: adult, clothes: odd}\n");
+                                           "  - {number: 9, age: adult, clothes: cape}\n"
+                                           "  - {number: 10, age: giant, clothes: plain}\n"
+                                           "  - {number: 11, age: adult, clothes: plain, main: nocolour}\n"
+                                           "  - {number: 7, age: adult, clothes: plain}\n"
+                                           "  - {number: 12, age: adult, clothes: odd}\n");
     write(content_ / "town/parts/iso.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>\n");
     write(content_ / "town/objects.yaml",
           "objects:\n"

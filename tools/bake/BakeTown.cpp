@@ -45,8 +45,8 @@ std::optional<Rect> TownBake::rect(const YAML::Node& n, const char* what) {
     try {
         Rect r{n[0].as<int>(), n[1].as<int>(), n[2].as<int>(), n[3].as<int>()};
         if (r.x1 < r.x0 || r.y1 < r.y0 || !inside(r.x0, r.y0) || !inside(r.x1, r.y1)) {
-            fault(lineOf(n), fmt::format("rectangle [{}, {}, {}, {}] is empty or leaves the map", r.x0, r.y0, r.x1,
-                                         r.y1));
+            fault(lineOf(n),
+                  fmt::format("rectangle [{}, {}, {}, {}] is empty or leaves the map", r.x0, r.y0, r.x1, r.y1));
             return std::nullopt;
         }
         return r;
@@ -85,8 +85,8 @@ void TownBake::readKinds(const YAML::Node& y) {
             k.colour = v["colour"].as<std::string>(k.colour);
             k.round = v["shape"].as<std::string>("") == "round";
             if (k.no < lo || k.no > hi)
-                fault(lineOf(kv.second), fmt::format("\"{}\" needs a number \"no\" in {}..{}",
-                                                     kv.first.as<std::string>(), lo, hi));
+                fault(lineOf(kv.second),
+                      fmt::format("\"{}\" needs a number \"no\" in {}..{}", kv.first.as<std::string>(), lo, hi));
             out[kv.first.as<std::string>()] = k;
         }
     };
@@ -215,8 +215,8 @@ void TownBake::readScenery(const YAML::Node& y) {
         }
         placeObject(p->first, p->second, k->no, lineOf(s));
         blockFoot(p->first, p->second, w, h, lineOf(s));
-        if (w > 0 && h > 0) shapes_.push_back({{p->first, p->second - h + 1, p->first + w - 1, p->second}, k->colour,
-                                               k->round});
+        if (w > 0 && h > 0)
+            shapes_.push_back({{p->first, p->second - h + 1, p->first + w - 1, p->second}, k->colour, k->round});
     }
 }
 
@@ -234,7 +234,8 @@ void TownBake::readRuns(const YAML::Node& y) {
         }
         const int every = std::max(1, run["every"].as<int>(1));
         const bool solid = run["solid"].as<bool>(false);
-        const int dx = (b->first > a->first) - (b->first < a->first), dy = (b->second > a->second) - (b->second < a->second);
+        const int dx = (b->first > a->first) - (b->first < a->first),
+                  dy = (b->second > a->second) - (b->second < a->second);
         const int n = std::max(std::abs(b->first - a->first), std::abs(b->second - a->second));
         for (int i = 0; i <= n; ++i) {
             const int cx = a->first + dx * i, cy = a->second + dy * i;
@@ -248,7 +249,8 @@ void TownBake::readRuns(const YAML::Node& y) {
         if (solid)
             shapes_.push_back({{std::min(a->first, b->first), std::min(a->second, b->second),
                                 std::max(a->first, b->first), std::max(a->second, b->second)},
-                               k->colour, false});
+                               k->colour,
+                               false});
     }
 }
 
@@ -257,7 +259,8 @@ void TownBake::tagCells(const Rect& r, int tag, int walk, int line) {
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             Cell& c = at(cx, cy);
             if (c.tag != 0 && c.tag != tag) {
-                fault(line, fmt::format("cell ({}, {}) already carries the tag {} (line {})", cx, cy, c.tag, c.tagLine));
+                fault(line,
+                      fmt::format("cell ({}, {}) already carries the tag {} (line {})", cx, cy, c.tag, c.tagLine));
                 continue;
             }
             c.tag = tag;
@@ -289,8 +292,8 @@ void TownBake::readSpots(const YAML::Node& y) {
         if (const YAML::Node h = s["height"]) {
             const bool up = h.as<std::string>("") == "raised";
             if (up != town::raised(p->first, p->second))
-                fault(lineOf(h), fmt::format("spot {} at ({}, {}) is meant to stand {} but the ground there is {}", code,
-                                             p->first, p->second, up ? "raised" : "low", up ? "low" : "raised"));
+                fault(lineOf(h), fmt::format("spot {} at ({}, {}) is meant to stand {} but the ground there is {}",
+                                             code, p->first, p->second, up ? "raised" : "low", up ? "low" : "raised"));
         }
         const int tag = s["tag"].as<int>(0);
         if (tag == 0) continue;

@@ -35,9 +35,18 @@ struct Table {
 kit::Vars baseVars(const bake::Palette& palette, double w, double d) {
     kit::Vars v;
     for (const auto& [name, value] : palette.colours()) v.set(name, "{{" + name + "}}");
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{
-             {"x", 0}, {"y", 0}, {"w", w}, {"d", d}, {"z", 0}, {"h", 0}, {"line", 3}, {"o", 0.25}, {"r", 40},
-             {"s", 1}, {"tx", 0}, {"ty", 0}})
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{{"x", 0},
+                                                                                           {"y", 0},
+                                                                                           {"w", w},
+                                                                                           {"d", d},
+                                                                                           {"z", 0},
+                                                                                           {"h", 0},
+                                                                                           {"line", 3},
+                                                                                           {"o", 0.25},
+                                                                                           {"r", 40},
+                                                                                           {"s", 1},
+                                                                                           {"tx", 0},
+                                                                                           {"ty", 0}})
         v.set(name, value);
     v.set("rib", "{{outline}}");
     v.set("bloom", "{{sakura}}");
@@ -115,8 +124,7 @@ std::optional<std::string> drawParts(const YAML::Node& parts, const Table& t, ki
     return out;
 }
 
-std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char* key, const Table& t,
-                                              bool required) {
+std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char* key, const Table& t, bool required) {
     const YAML::Node n = row[key];
     if (!n) {
         if (required) t.errors.push_back(fmt::format("{}: needs '{}: [x, y]'", t.where(row), key));
@@ -128,7 +136,6 @@ std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char*
     }
     return std::pair{n[0].as<double>(), n[1].as<double>()};
 }
-
 
 bake::Result bakeTownPictures(const bake::Context& ctx) {
     bake::Result r;

@@ -9,8 +9,8 @@
 // and every tagged cell can be walked against from the start with only the gates of its own
 // town section open.
 
-#include <yaml-cpp/yaml.h>
 #include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
 
 #include <array>
 #include <deque>
@@ -129,6 +129,5 @@ private:
     std::map<int, std::pair<int, int>> spots_;  // spot code -> cell
     std::vector<std::vector<std::string>> warpRows_, mobRows_;
 };
-
 
 }  // namespace bake::townbake

@@ -90,7 +90,8 @@ void TownBake::readMobs() {
                             std::to_string(tag), "1"});
     }
     if (mobRows_.size() > kMobRows + 1) error(mobFile_, 0, fmt::format("at most {} passers-by", kMobRows));
-    while (mobRows_.size() <= kMobRows) mobRows_.push_back({std::to_string(mobRows_.size()), "0", "none", "0", "0", "0"});
+    while (mobRows_.size() <= kMobRows)
+        mobRows_.push_back({std::to_string(mobRows_.size()), "0", "none", "0", "0", "0"});
 }
 
 std::string TownBake::mapTable() const {
