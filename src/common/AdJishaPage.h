@@ -33,7 +33,6 @@ public:
     void _deleteWebView();
 
     [[nodiscard]] const std::string& adUrl() const { return adUrl_; }
-    [[nodiscard]] const std::string& adUrlRam() const { return adUrl_ram; }
     [[nodiscard]] int ngFlg() const { return ngFlg_; }
     [[nodiscard]] int startFlg() const { return startFlg_; }
     [[nodiscard]] int compFlg() const { return compFlg_; }

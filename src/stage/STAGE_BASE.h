@@ -87,10 +87,8 @@ public:
 
     // --- what tests and the scene may read
     [[nodiscard]] int getSectionNo() const { return sectionNo; }
-    [[nodiscard]] const rt::ClipPtr& talkingKeeper() const { return shScenario1MC; }
     [[nodiscard]] const rt::ClipPtr& figure(int k) const { return charScenario4MC.at(static_cast<std::size_t>(k)); }
     [[nodiscard]] const rt::ClipPtr& client() const { return char1Scenario1MC; }
-    [[nodiscard]] const std::string& selectTagText() const { return selectTag; }
 
 protected:
     void playCharAnim(int k);
