@@ -49,8 +49,7 @@ FieldEnv FieldEnv::fromMain() {
 
 namespace {
 
-// The switcher and the ad facade of the application. Rewarded videos are not offered
-// by the facade yet, so none is ever ready and a request fails at once.
+// The switcher and the ad facade of the application.
 class MainFieldServices : public FieldServices {
 public:
     explicit MainFieldServices(Main& m) : main_(m) {}
@@ -63,10 +62,15 @@ public:
     void closeAllAdsAndJisha() override {
         if (main_.adManager) main_.adManager->closeAllAdsAndJisha();
     }
-    void showFooter() override {}
-    bool isReadyRewardedAd() override { return false; }
-    void playRewardedAd(const std::string&, std::function<void(const std::string&)> done) override {
-        if (done) done("failed");
+    void showFooter() override {
+        if (main_.adManager) main_.adManager->showFooter();
+    }
+    bool isReadyRewardedAd() override { return main_.adManager && main_.adManager->isReadyRewardedAd(); }
+    void playRewardedAd(const std::string& eventName, std::function<void(const std::string&)> done) override {
+        if (main_.adManager)
+            main_.adManager->playRewardedAd(eventName, std::move(done));
+        else if (done)
+            done("failed");
     }
     int getLastInterVideoSec() override { return main_.adManager ? main_.adManager->getLastInterVideoSec() : 0; }
     bool isVideoAdSkipMode() override { return main_.adManager && main_.adManager->isVideoAdSkipMode(); }

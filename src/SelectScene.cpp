@@ -55,6 +55,7 @@ void SelectScene::build() {
     if (main->adManager) {
         main->adManager->setHouchiOn(true);
         main->adManager->setChudanFukkiOn(true);
+        main->adManager->showFooter();
     }
     bandsToTop();
 }

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     options.appDir = appDirectory();
     options.storageDir = dataDir;
     options.frameRate = 30;
+    options.warmPictures = true;
     try {
         if (!settingsFile.empty()) options.settings = loadAppSettings(settingsFile);
     } catch (const SettingsError& e) {

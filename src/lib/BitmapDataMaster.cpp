@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
@@ -25,6 +26,32 @@ rt::BitmapDataPtr BitmapDataMaster::requestOr(Family& family, const std::string&
         return data;
     }
     return request(family, fallback);
+}
+
+void BitmapDataMaster::listTown() {
+    warmListed_ = true;
+    const std::pair<const char*, Family*> families[] = {
+        {"MAP_CHIP_BMP_", &mapChip_}, {"MAP_OBJECT_BMP_", &object_}, {"MAP_SHADOW_BMP_", &shadow_}};
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(library_.appDir() / "pictures", ec)) {
+        if (entry.path().extension() != ".png") continue;
+        const std::string tag = entry.path().stem().string();
+        for (const auto& [prefix, family] : families)
+            if (tag.starts_with(prefix)) warmList_.emplace_back(family, tag);
+    }
+    // A fixed order, so that two runs decode alike.
+    std::ranges::sort(warmList_, {}, &std::pair<Family*, std::string>::second);
+}
+
+bool BitmapDataMaster::warmTown(int count) {
+    if (!warmListed_) listTown();
+    for (; count > 0 && warmNext_ < warmList_.size(); ++warmNext_) {
+        auto& [family, tag] = warmList_[warmNext_];
+        if (auto it = family->find(tag); it != family->end() && it->second) continue;
+        request(*family, tag);
+        --count;
+    }
+    return warmNext_ < warmList_.size();
 }
 
 std::string BitmapDataMaster::shadowKind(int object, bool fukidashiShadow) {

@@ -2,10 +2,14 @@
 // The game's pictures by tag: each picture of the library is decoded once, on its first
 // request, and then shared by every piece that shows it. The cache keeps what it made
 // for the whole run; a picture missing from the library is asked for again next time.
+// The town's pieces can be decoded ahead, a few a frame while a still screen shows, so
+// that building a field finds them ready instead of decoding them behind the cover.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Display.h"
@@ -33,6 +37,11 @@ public:
     rt::BitmapDataPtr getShareBmp(const std::string& tag);
     rt::BitmapDataPtr getItemBmp(const std::string& stageTag, int item);
 
+    // Decodes up to `count` more of the town's ground chips, objects and shadows that no
+    // piece has asked for yet; false once every one of them is in the cache.
+    bool warmTown(int count);
+    [[nodiscard]] bool townWarm() const { return warmListed_ && warmNext_ >= warmList_.size(); }
+
     // The shadow kind of a map object: "CHARACTER", "SMALL" or the object number.
     static std::string shadowKind(int object, bool fukidashiShadow);
     // Way 1 to 4 of a facing letter "D", "R", "U" or "L"; 1 for anything else.
@@ -46,7 +55,12 @@ private:
     rt::BitmapDataPtr request(Family& family, const std::string& tag);
     rt::BitmapDataPtr requestOr(Family& family, const std::string& tag, const std::string& fallback);
 
+    void listTown();
+
     rt::Library& library_;
+    std::vector<std::pair<Family*, std::string>> warmList_;
+    std::size_t warmNext_ = 0;
+    bool warmListed_ = false;
     Family stageName_, mapChip_, object_, shadow_, character_, mob_, fukidashi_, photo_, select_, selectGray_,
         share_, item_;
 };

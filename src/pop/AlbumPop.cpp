@@ -8,6 +8,7 @@
 #include "lib/Tutility.h"
 #include "mc/McParts.h"
 #include "mc/PhotoMC.h"
+#include "pop/PopUtil.h"
 #include "system/Utils/SysUtil.h"
 
 AlbumPop::AlbumPop() : BasePop("AlbumPop") {
@@ -56,10 +57,8 @@ rt::DisplayPtr AlbumPop::part(std::string_view name) const {
 std::string AlbumPop::shareText(int no) {
     Main* m = Main::getInstance();
     const std::string photoName = m != nullptr && m->_tables ? m->_tables->getStagePhotoName(no) : "";
-    const std::string host = m != nullptr ? m->domain : "";
-    const std::string appId = m != nullptr ? m->push_app_id : "bv-" + Main::appPrefix;
     return mc::episodeLabel(no) + "「" + photoName + "」" + "\n-----" + Main::appSubName + "-----" + "\n【" +
-           Main::appName + "】" + "\nアプリ→" + "https://" + host + "/" + appId;
+           Main::appName + "】" + pop::storeLinkLine();
 }
 
 void AlbumPop::ini(int no) {

@@ -121,7 +121,14 @@ void MapPop::popOpen(int cellX, int cellY) {
     }
     if (stageNo == 2 && main != nullptr && main->pro && !main->pro->getSubTutorialFlg() && !tutorialShown) {
         addChild(_mapTutorialPop);
-        _mapTutorialPop->popOpen();
+        // The finger taps the first lamp on the map.
+        rt::Point lamp{320, 380};
+        for (const auto& b : buttons)
+            if (b && b->visible()) {
+                lamp = {b->x(), b->y() + 24};
+                break;
+            }
+        _mapTutorialPop->popOpen(lamp);
         tutorialShown = true;
     }
 }
@@ -196,7 +203,10 @@ MapTutorialPop::MapTutorialPop() : BasePop("MapTutorialPop") {
     onFrame(34, [this] { frameEnd(); });
 }
 
-void MapTutorialPop::popOpen() { openCommon(); }
+void MapTutorialPop::popOpen(rt::Point fingerAt) {
+    if (_fingerMC) _fingerMC->setPosition(fingerAt.x, fingerAt.y);
+    openCommon();
+}
 
 void MapTutorialPop::play_loop() {
     if (takeButton() != BUTTON_CLOSE) return;

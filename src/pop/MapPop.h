@@ -49,7 +49,8 @@ private:
 class MapTutorialPop : public BasePop {
 public:
     MapTutorialPop();
-    void popOpen();
+    // Opens with the finger on a point of the map (a lamp), in the map's space.
+    void popOpen(rt::Point fingerAt);
     void play_loop() override;
     void _remove() override;
     [[nodiscard]] int getTutorialStep() const { return tutorialStep; }

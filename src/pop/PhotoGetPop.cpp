@@ -137,11 +137,8 @@ rt::DisplayPtr PhotoGetPop::part(std::string_view name) const {
 }
 
 std::string PhotoGetPop::shareText(int no, const std::string& photoName) {
-    Main* m = Main::getInstance();
-    const std::string host = m != nullptr ? m->domain : "";
-    const std::string appId = m != nullptr ? m->push_app_id : "bv-" + Main::appPrefix;
     return "Episode #" + MyUtil::formatZero(no, 2) + "「" + photoName + "」" + "\n-----" + Main::appSubName +
-           "-----" + "\n【" + Main::appName + "】" + "\nアプリ→" + "https://" + host + "/" + appId;
+           "-----" + "\n【" + Main::appName + "】" + pop::storeLinkLine();
 }
 
 void PhotoGetPop::setStartAnim(int no) {

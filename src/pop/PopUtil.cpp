@@ -41,6 +41,11 @@ void enable(const rt::DisplayPtr& d, bool on) {
 
 std::string storeLink() { return "https://" + app().domain + "/" + app().push_app_id; }
 
+std::string storeLinkLine() {
+    if (Main::getInstance() == nullptr || app().domain.empty()) return {};
+    return "\nアプリ→" + storeLink();
+}
+
 bool rewardedReady() { return app().adManager && app().adManager->isReadyRewardedAd(); }
 
 }  // namespace pop

@@ -24,6 +24,9 @@ std::string emphasise(std::string s, const std::string& colour);
 void enable(const rt::DisplayPtr& d, bool on);
 // The store-redirect link that share texts end with.
 std::string storeLink();
+// The share texts' last line, "アプリ→" and that link; empty when the game has no server
+// host, since a link without one leads nowhere.
+std::string storeLinkLine();
 // Opens the no-video notice or plays a rewarded video, the common pattern of every offer.
 bool rewardedReady();
 

@@ -48,7 +48,7 @@ SharePop::SharePop() : AdPausingPop("SharePop") {
 void SharePop::changeMainContents(int stageNo) {
     shareType = TYPE_MAIN;
     mc::show(_shareHaikeiMC, true);
-    shareStr = Main::appSubName + "\n【" + Main::appName + "】\nアプリ→" + pop::storeLink();
+    shareStr = Main::appSubName + "\n【" + Main::appName + "】" + pop::storeLinkLine();
     if (_shareTxt) _shareTxt->setText(shareStr);
     mc::show(_episodeTagMC, stageNo != 0);
     if (stageNo != 0 && _episodeTxt) _episodeTxt->setText(mc::episodeLabel(stageNo));

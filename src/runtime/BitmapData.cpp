@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,11 +25,31 @@ BitmapData::BitmapData(int width, int height, std::vector<std::uint8_t> rgba)
     rgba_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
+namespace {
+
+// A PNG straight into the picture's own buffer, as 8-bit RGBA: one pass over the memory
+// instead of a surface, a converted surface and a copy. Null when the file cannot be read.
+std::shared_ptr<BitmapData> readPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    image.format = PNG_FORMAT_RGBA;
+    const auto w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    return std::make_shared<BitmapData>(w, h, std::move(pixels));
+}
+
+}  // namespace
+
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
+    if (auto fast = readPng(path)) return fast;
+    // Whatever the reader above declines goes through the general image loader.
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
-    // A picture already in RGBA order is copied as it is; filling the buffer row by row
-    // from the surface, rather than zeroing it first, halves the work of a large picture.
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -211,11 +211,16 @@ void Stage::setFocus(const DisplayPtr& f) {
 // --- timelines
 
 void Stage::advanceTimelines() {
-    std::vector<std::shared_ptr<MovieClip>> clips;
+    // The snapshot's storage is kept from frame to frame; taken out while in use, so that a
+    // nested pass would only allocate its own.
+    std::vector<std::shared_ptr<MovieClip>> clips = std::move(timelineSnapshot_);
+    clips.clear();
     for (const auto& c : children()) collectClips(c, clips);
     collectClips(overlay_, clips);
     for (auto& clip : clips)
         if (clip->onStage()) clip->advanceTimeline();
+    clips.clear();  // the clips are not kept alive past the pass
+    timelineSnapshot_ = std::move(clips);
 }
 
 }  // namespace rt

@@ -5,10 +5,13 @@
 // frame rate is 0 (a full-screen video is shown there).
 
 #include <memory>
+#include <vector>
 
 #include "runtime/Display.h"
 
 namespace rt {
+
+class MovieClip;
 
 class Stage : public Container {
 public:
@@ -65,6 +68,7 @@ private:
     double frameRate_ = 30;
     Color background_ = Color::rgb(0x000000);
     std::shared_ptr<Container> overlay_;
+    std::vector<std::shared_ptr<MovieClip>> timelineSnapshot_;  // reused, so a frame allocates nothing
     PixelSize drawable_{Stage::kWidth, Stage::kHeight};
     Point pointer_;
     bool pointerInside_ = false;

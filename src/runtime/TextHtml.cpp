@@ -292,7 +292,12 @@ public:
             } else if (c == '&') {
                 std::string ch;
                 const std::size_t n = readEntity(s_, i, ch);
-                emit(n ? ch : std::string("&"));
+                // A reference to a line end breaks the line as the character itself does;
+                // a span never holds a bare line feed.
+                if (ch == "\r" || ch == "\n")
+                    lineBreak();
+                else
+                    emit(n ? ch : std::string("&"));
                 i += n ? n : 1;
             } else if (c == '\r' || c == '\n') {
                 if (c == '\r' && i + 1 < s_.size() && s_[i + 1] == '\n') ++i;

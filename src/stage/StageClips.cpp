@@ -53,7 +53,7 @@ const std::vector<StageRow> kRows = {
     {40, "FINAL", {145, 144, 146, 148}, {1, 2, 3, 6}, {1, 2, 3}, {}},
 };
 
-constexpr double kFigureY = 880;    // where the after-story figures stand
+constexpr double kFigureY = 770;    // where the after-story figures stand: above the talk window
 constexpr double kFigureGap = 128;  // between two neighbours
 constexpr double kFigureScale = 2;  // the field's pictures, drawn larger on the set
 

@@ -4,14 +4,24 @@
 #include <yaml-cpp/yaml.h>
 
 #include "corvex/core/Log.h"
+#include "lib/BitmapDataMaster.h"
 #include "runtime/Audio.h"
 #include "runtime/Files.h"
 #include "runtime/Library.h"
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
+#include "system/SceneController.h"
 
-AppRunner::AppRunner(std::unique_ptr<rt::Host> host, Options options) : settings_(std::move(options.settings)) {
+namespace {
+// Town pictures decoded a frame, from the frame after the first one shown and never while
+// a scene change waits for a steady frame rate: about two and a half seconds of the title.
+constexpr int kWarmPerFrame = 2;
+constexpr std::uint64_t kWarmFromFrame = 3;
+}  // namespace
+
+AppRunner::AppRunner(std::unique_ptr<rt::Host> host, Options options)
+    : settings_(std::move(options.settings)), warmPictures_(options.warmPictures) {
     rt::Runtime::Options ro;
     ro.appDir = options.appDir;
     ro.storageDir = options.storageDir;
@@ -25,6 +35,7 @@ AppRunner::AppRunner(std::unique_ptr<rt::Host> host, Options options) : settings
 
 AppRunner::~AppRunner() {
     // The game goes before the runtime it stands on.
+    warming_.reset();
     if (main_) main_->removeFromParent();
     main_.reset();
     runtime_.reset();
@@ -35,6 +46,15 @@ void AppRunner::start() {
     main_ = Main::create(settings_);
     runtime_->stage().addChild(main_);
     main_->start();
+    if (warmPictures_) startWarming();
+}
+
+void AppRunner::startWarming() {
+    warming_ = runtime_->onFrame([this] {
+        if (runtime_->frameCount() < kWarmFromFrame) return;
+        if (main_->sceneController && main_->sceneController->isChanging()) return;
+        if (!main_->bitmapDataMaster || !main_->bitmapDataMaster->warmTown(kWarmPerFrame)) warming_.reset();
+    });
 }
 
 int AppRunner::run() { return runtime_->run(); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Main.h"
+#include "runtime/Handle.h"
 #include "runtime/Host.h"
 
 namespace rt {
@@ -25,6 +26,7 @@ public:
         AppSettings settings;
         std::unique_ptr<rt::Audio> audio;  // none: silent
         bool draw = true;                  // draw through the host's renderer when it has one
+        bool warmPictures = false;         // decode the town's pictures ahead, a few a frame
     };
 
     AppRunner(std::unique_ptr<rt::Host> host, Options options);
@@ -42,9 +44,13 @@ public:
     [[nodiscard]] const std::shared_ptr<Main>& mainPtr() const { return main_; }
 
 private:
+    void startWarming();
+
     std::unique_ptr<rt::Runtime> runtime_;
     std::shared_ptr<Main> main_;
     AppSettings settings_;
+    bool warmPictures_ = false;
+    rt::Handle warming_;
 };
 
 // The settings file: YAML with the keys domain, push_domain, ca_file, tenjin_api_key,

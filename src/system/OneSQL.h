@@ -86,8 +86,8 @@ public:
     bool flush(StoreData& data, StoreData& dataLast, std::set<std::string>& rowKeys);
     [[nodiscard]] std::string tableName() const { return "etc_data_" + appPrefix_; }
     // The value under `key` in the key-value table of another database file, through a
-    // connection of its own that is closed again. None when the file does not open or
-    // has no such row; a statement that fails brings up the error screen.
+    // connection of its own that is closed again. None when the file does not open, has
+    // no such table or no such row; nothing of this touches the store's own state.
     std::optional<std::string> readKeyIn(const std::filesystem::path& file, const std::string& key);
     // True when `file` opens as an SQLite database that passes a quick check.
     [[nodiscard]] static bool isDatabaseFile(const std::filesystem::path& file);

@@ -120,7 +120,8 @@ std::optional<std::string> OneSQL::readKeyIn(const std::filesystem::path& file, 
         }
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_OK) sqlError(db, rc);
+    // The other file is outside input: one without our table is simply no save, and no
+    // fault of the player's own store, which must go on writing.
     sqlite3_close_v2(db);
     return rc == SQLITE_OK ? value : std::nullopt;
 }

@@ -82,7 +82,7 @@ struct HeadlessApp {
 
     // `prepare` may change the package's data files before start-up reads them.
     explicit HeadlessApp(rt::HeadlessHost::Options o = quietHost(), int episodes = 3,
-                         const std::function<void(FixturePackage&)>& prepare = {})
+                         const std::function<void(FixturePackage&)>& prepare = {}, AppSettings settings = {})
         : package(episodes) {
         if (prepare) prepare(package);
         auto h = std::make_unique<rt::HeadlessHost>(o);
@@ -91,6 +91,7 @@ struct HeadlessApp {
         ao.appDir = package.dir.path;
         ao.storageDir = storage.path;
         ao.draw = o.draw;
+        ao.settings = std::move(settings);
         runner = std::make_unique<AppRunner>(std::move(h), std::move(ao));
         runner->start();
     }

@@ -36,13 +36,14 @@ std::string rows(std::initializer_list<std::string> lines) {
     return out;
 }
 
-// An 8 x 8 town: the cast member's spot 801 with its talk tag, a passer-by on 802, the
-// photo spot 605 with its place tag, and the section-2 place 400007.
+// An 8 x 8 town: a tree on grass, the cast member's spot 801 with its talk tag, a passer-by
+// on 802, the photo spot 605 with its place tag, and the section-2 place 400007.
 std::string town() {
     std::string out;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             std::string c = "0,000,000";
+            if (x == 1 && y == 1) c = "1,001,005";
             if (x == 2 && y == 2) c = "9,000,801,100501";
             if (x == 5 && y == 2) c = "9,000,802,100601";
             if (x == 2 && y == 5) c = "9,000,605,500501";
@@ -100,7 +101,9 @@ Files goodPackage() {
                                         "FIX\t由香\t2\t#2c71c9", "FIX\t旅人\t3\t#894fc5"});
     for (const char* p : {"SELECT_BMP_FIX", "SELECT_GRAY_BMP_FIX", "STAGE_NAME_BMP_FIX", "PHOTO_BMP_FIX",
                           "ITEM_BMP_FIX_1", "CHARACTER_BMP_10_1", "CHARACTER_BMP_10_2", "CHARACTER_BMP_10_3",
-                          "CHARACTER_BMP_10_4"})
+                          "CHARACTER_BMP_10_4", "CHARACTER_BMP_20_1", "CHARACTER_BMP_20_2", "CHARACTER_BMP_20_3",
+                          "CHARACTER_BMP_20_4", "MAP_CHIP_BMP_1", "MAP_OBJECT_BMP_5", "MAP_SHADOW_BMP_CHARACTER",
+                          "MAP_SHADOW_BMP_SMALL", "FUKIDASHI_BMP_ALERT", "FUKIDASHI_BMP_TALK", "FUKIDASHI_BMP_PHOTO"})
         f[std::string("pictures/") + p + ".png"] = "";
     for (const char* s : {"SE_DOOR_OPEN", "BGM_AFTER"}) f[std::string("sound/") + s + ".ogg"] = "";
     return f;
@@ -229,6 +232,37 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/stageData.txt:2: episode FIX: the spot of cast member 1 801 is nowhere on the map"},
         {"map: a warp tag of the episode", [&](Files& f) { replace(f, stage, "\tJINJA\tJINJA\t", "\tKOEN\tJINJA\t"); },
          "textfile/stageData.txt:2: episode FIX: warp1 KOEN is not in warpData.txt"},
+        {"town pictures: a chip", [&](Files& f) { f.erase("pictures/MAP_CHIP_BMP_1.png"); },
+         "textfile/mapData.txt:2: cell (1, 1): chip 1 has no picture MAP_CHIP_BMP_1"},
+        {"town pictures: an object, reported once for all its cells",
+         [&](Files& f) {
+             f.erase("pictures/MAP_OBJECT_BMP_5.png");
+             replace(f, "textfile/mapData.txt", "0,000,000\t0,000,000\r\n", "0,000,005\t0,000,000\r\n");
+         },
+         "textfile/mapData.txt:1: cell (6, 0): object 5 has no picture MAP_OBJECT_BMP_5 (and 1 more cells)"},
+        {"town pictures: a gate drawn as another", [&](Files& f) { replace(f, "textfile/mapData.txt", "1,001,005", "1,001,283"); },
+         "textfile/mapData.txt:2: cell (1, 1): object 283 has no picture MAP_OBJECT_BMP_282"},
+        {"town pictures: the fountain's spray",
+         [&](Files& f) {
+             replace(f, "textfile/mapData.txt", "1,001,005", "1,001,491");
+             f["pictures/MAP_OBJECT_BMP_491.png"] = "";
+         },
+         "textfile/mapData.txt:2: cell (1, 1): object 491 has no picture MAP_OBJECT_BMP_4911"},
+        {"town pictures: a standing event object", [&](Files& f) { replace(f, "textfile/mapData.txt", "1,001,005", "1,001,509"); },
+         "textfile/mapData.txt:2: cell (1, 1): object 509 has no picture MAP_OBJECT_BMP_509"},
+        {"town pictures: the phone box's callers",
+         [&](Files& f) {
+             replace(f, "textfile/mapData.txt", "1,001,005", "1,001,492");
+             f["pictures/MAP_OBJECT_BMP_492.png"] = "";
+             for (const char* p : {"CHARACTER_BMP_491_1", "CHARACTER_BMP_491_2", "CHARACTER_BMP_491_3", "CHARACTER_BMP_491_4",
+                                   "CHARACTER_BMP_492_1", "CHARACTER_BMP_492_2", "CHARACTER_BMP_492_3", "CHARACTER_BMP_492_4"})
+                 f[std::string("pictures/") + p + ".png"] = "";
+         },
+         "textfile/mapData.txt:2: cell (1, 1): the phone box's caller 3 has no figure CHARACTER_BMP_493_1"},
+        {"town pictures: a passer-by", [&](Files& f) { f.erase("pictures/CHARACTER_BMP_20_3.png"); },
+         "textfile/mobData.txt:2: spot 802: the passer-by 八百屋 has no figure CHARACTER_BMP_20_3"},
+        {"town pictures: a shared picture", [&](Files& f) { f.erase("pictures/FUKIDASHI_BMP_TALK.png"); },
+         "pictures/FUKIDASHI_BMP_TALK.png: missing: a picture every episode shows"},
     };
     for (const Case& c : cases) {
         Files files = goodPackage();

@@ -45,6 +45,34 @@ TEST(BitmapDataMaster, SharesOnePictureAndRetriesMissingOnes) {
     EXPECT_TRUE(cache.getObjectBmp(12));  // a missing picture is looked up again
 }
 
+TEST(BitmapDataMaster, WarmsTheTownAheadAFewAtATime) {
+    PictureLibrary pics;
+    for (const char* name : {"MAP_CHIP_BMP_1", "MAP_OBJECT_BMP_7", "MAP_OBJECT_BMP_8", "MAP_SHADOW_BMP_SMALL",
+                             "CHARACTER_BMP_1_1", "SELECT_BMP_TUTORIAL"})
+        pics.add(name);
+    rt::Library lib(pics.dir);
+    BitmapDataMaster cache(lib);
+    const auto asked = cache.getObjectBmp(8);  // already in the cache: not decoded again, not counted
+
+    EXPECT_TRUE(cache.warmTown(2));  // the chip and object 7
+    EXPECT_FALSE(cache.townWarm());
+    EXPECT_FALSE(cache.warmTown(2));  // object 8 is passed over, the shadow ends the town
+    EXPECT_TRUE(cache.townWarm());
+    EXPECT_FALSE(cache.warmTown(2));
+
+    // What was warmed is served from the cache, the same data as every later request;
+    // pictures that are not the town's were left for their first request.
+    fs::remove_all(pics.dir / "pictures");
+    fs::create_directories(pics.dir / "pictures");
+    EXPECT_EQ(cache.getObjectBmp(8), asked);
+    ASSERT_TRUE(cache.getMapChipBmp(1));
+    EXPECT_EQ(cache.getMapChipBmp(1), cache.getMapChipBmp(1));
+    EXPECT_TRUE(cache.getObjectBmp(7));
+    EXPECT_TRUE(cache.getShadowBmp(505));
+    EXPECT_FALSE(cache.getCharBmp(1, 1));
+    EXPECT_FALSE(cache.getSelectBmp("SELECT_BMP_TUTORIAL"));
+}
+
 TEST(BitmapDataMaster, EpisodeCardsFallBackToTheTutorialCard) {
     PictureLibrary pics;
     pics.add("SELECT_BMP_TUTORIAL");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Main.h"
 #include "Tables.h"
 #include "app/AppFixture.h"
 #include "lib/Pro.h"
@@ -234,3 +235,21 @@ TEST_F(PhotoGet, ShareNeverClosesAndASecondPhotoRunsTheWholeSequenceAgain) {
 }
 
 }  // namespace
+
+// Every share text ends with the store link when the game has a server host; without one
+// it ends with the title, since "https:///..." would lead nowhere.
+TEST_F(PhotoGet, ShareTextsEndWithTheStoreLinkOnlyWhenThereIsAHost) {
+    Main& m = app.main();
+    const std::string saved = m.domain;
+    for (const std::string host : {"", "yoru.example"}) {
+        m.domain = host;
+        const std::string tail = host.empty() ? "【ヨルテミア】" : "【ヨルテミア】\nアプリ→https://yoru.example/bv-mirel";
+        const std::string photoText = PhotoGetPop::shareText(2, "夜桜の写真2");
+        EXPECT_EQ(photoText, "Episode #02「夜桜の写真2」\n-----ステージ型短編ストーリー-----\n" + tail) << host;
+        auto share = std::make_shared<SharePop>();
+        share->changeMainContents(0);
+        EXPECT_EQ(share->getShareStr(), "ステージ型短編ストーリー\n" + tail) << host;
+        share->_remove();
+    }
+    m.domain = saved;
+}

@@ -1,4 +1,9 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Display.h"
@@ -194,6 +199,26 @@ TEST(BitmapData, PixelsAndPngRoundTrip) {
     back->dispose();
     EXPECT_TRUE(back->disposed());
     EXPECT_EQ(Bitmap(back).contentBounds().width, 0);
+}
+
+TEST(BitmapData, OpaquePicturesAndOtherFormatsLoadAsRgba) {
+    // A picture without an alpha channel comes back opaque; one that the PNG reader
+    // declines (here a BMP under the picture's name) goes through the general loader.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(rgb);
+    const std::uint8_t colours[] = {10, 20, 30, 200, 100, 50};
+    std::memcpy(rgb->pixels, colours, sizeof colours);
+    const std::string png = ::testing::TempDir() + "/bitmap-rgb.png", bmp = ::testing::TempDir() + "/bitmap-bmp.png";
+    ASSERT_EQ(IMG_SavePNG(rgb, png.c_str()), 0);
+    ASSERT_EQ(SDL_SaveBMP(rgb, bmp.c_str()), 0);
+    SDL_FreeSurface(rgb);
+    const std::vector<std::uint8_t> expected{10, 20, 30, 255, 200, 100, 50, 255};
+    for (const std::string& path : {png, bmp}) {
+        auto back = BitmapData::loadPng(path);
+        ASSERT_TRUE(back) << path;
+        EXPECT_EQ(back->width(), 2);
+        EXPECT_EQ(back->pixels(), expected) << path;
+    }
 }
 
 TEST(Display, ShapePenRunsJoinUntilMovedOrRestyledAndClearForgetsAll) {

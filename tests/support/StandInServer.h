@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/TestRuntime.h"
 #include "system/AppRunner.h"
@@ -18,14 +19,18 @@ namespace testsupport {
 
 class StandInServer {
 public:
-    StandInServer() {
+    // `args`: the server's own options, e.g. {"--cert-name", "other.test"}.
+    explicit StandInServer(std::vector<std::string> args = {}) {
         int out[2];
         if (pipe(out) != 0) return;
+        std::vector<char*> argv{const_cast<char*>(MIREL_SERVER)};
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             dup2(out[1], 1);
             close(out[0]);
-            execl(MIREL_SERVER, MIREL_SERVER, static_cast<char*>(nullptr));
+            execv(MIREL_SERVER, argv.data());
             _exit(127);
         }
         close(out[1]);

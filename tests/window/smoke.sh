@@ -20,14 +20,22 @@ DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work
 game_pid=$!
 for _ in $(seq 100); do grep -q "appStartCallback" "$work/game.log" && break; sleep 0.1; done
 sleep 1.5
-window="$(DISPLAY="$display" xdotool search --class mirel | head -n 1)"
+# A loaded machine can be slow to map the window and set its icon: look for a while.
+window="" icon=""
+for _ in $(seq 100); do
+    window="$(DISPLAY="$display" xdotool search --class mirel 2>/dev/null | head -n 1 || true)"
+    if [ -n "$window" ]; then
+        # Read whole: a reader that stops early would break the pipe under pipefail.
+        icon="$(DISPLAY="$display" xprop -id "$window" _NET_WM_ICON 2>/dev/null || true)"
+        [[ "$icon" == *"Icon (128 x 128)"* ]] && break
+    fi
+    sleep 0.1
+done
 [ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
-# Read whole: a reader that stops early would break the pipe under pipefail.
-icon="$(DISPLAY="$display" xprop -id "$window" _NET_WM_ICON)"
 [[ "$icon" == *"Icon (128 x 128)"* ]] || { echo "the window shows no icon"; cat "$work/game.log"; exit 1; }
 eval "$(DISPLAY="$display" xdotool getwindowgeometry --shell "$window")"
 DISPLAY="$display" xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 900 / 1120)) click 1  # the start button
-for _ in $(seq 50); do grep -q "次のシーン: GameScene" "$work/game.log" && break; sleep 0.1; done
+for _ in $(seq 150); do grep -q "次のシーン: GameScene" "$work/game.log" && break; sleep 0.1; done
 grep -q "次のシーン: GameScene" "$work/game.log" || { echo "the click was not answered"; cat "$work/game.log"; exit 1; }
 
 kill -TERM "$game_pid"

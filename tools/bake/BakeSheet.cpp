@@ -76,25 +76,33 @@ bake::Result bakeSheet(const bake::Context& ctx) {
         return r;
     }
 
-    // Each item takes a cell as wide as it reaches left and right of its origin; a row is as
-    // tall as its items reach above and below the ground line.
-    constexpr double kGap = 12, kMaxWidth = 2400;
+    // Each item takes a cell as wide as it reaches left and right of its origin; a line is as
+    // tall as its items reach above and below the ground line. A group too narrow to fill the
+    // sheet's width sits beside the one before it, so that the many figure groups stack on
+    // shelves and the sheet stays within the rasteriser's largest surface.
+    constexpr double kGap = 12, kMaxWidth = 3600;
     std::string body;
-    double y = 10, sheetWidth = 0;
+    double shelfY = 10, shelfX = 10, shelfBottom = 10, sheetWidth = 0;
     for (const auto& [label, items] : rows) {
         std::vector<std::vector<const Placed*>> lines(1);
-        double x = 10;
+        double x = 0, groupWidth = 0;
         for (const Placed& p : items) {
             const double w = std::max(p.width, p.underWidth) + kGap;
-            if (x + w > kMaxWidth && !lines.back().empty()) {
+            if (x + w > kMaxWidth - 20 && !lines.back().empty()) {
                 lines.emplace_back();
-                x = 10;
+                x = 0;
             }
             lines.back().push_back(&p);
             x += w;
+            groupWidth = std::max(groupWidth, x);
         }
-        body += fmt::format("<text x=\"10\" y=\"{}\" font-family=\"sans-serif\" font-size=\"15\" fill=\"#3a2b35\">{}</text>\n",
-                            y + 14, label);
+        if (shelfX + groupWidth > kMaxWidth) {
+            shelfY = shelfBottom;
+            shelfX = 10;
+        }
+        double y = shelfY;
+        body += fmt::format("<text x=\"{}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"15\" fill=\"#3a2b35\">{}</text>\n",
+                            shelfX, y + 14, label);
         y += 22;
         for (const auto& line : lines) {
             double above = 0, below = 0;
@@ -102,7 +110,7 @@ bake::Result bakeSheet(const bake::Context& ctx) {
                 above = std::max({above, p->oy, p->under.empty() ? 0.0 : p->uy});
                 below = std::max({below, p->height - p->oy, p->under.empty() ? 0.0 : p->underHeight - p->uy});
             }
-            x = 10;
+            x = shelfX;
             for (const Placed* p : line) {
                 const double left = std::max(p->ox, p->under.empty() ? 0.0 : p->ux);
                 const double gx = x + left, gy = y + above;
@@ -118,8 +126,10 @@ bake::Result bakeSheet(const bake::Context& ctx) {
             sheetWidth = std::max(sheetWidth, x);
             y += above + below + 18;
         }
-        y += 8;
+        shelfX += groupWidth + 2 * kGap;
+        shelfBottom = std::max(shelfBottom, y + 8);
     }
+    const double y = shelfBottom;
     const std::string svg = fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\">\n"
         "<rect width=\"100%\" height=\"100%\" fill=\"#f3ead8\"/>\n{}</svg>\n",
@@ -128,7 +138,8 @@ bake::Result bakeSheet(const bake::Context& ctx) {
     // Pictures are found relative to the package, where the sheet pretends to live.
     const auto image = bake::renderSvg(svg, ctx.out / "kit_sheet.svg", err);
     if (!image || !bake::writePng(*image, sheet)) {
-        r.errors.push_back(fmt::format("{}:0: cannot make the contact sheet: {}", sheet.string(), err.message));
+        r.errors.push_back(fmt::format("{}:0: cannot make the {} x {} contact sheet: {}", sheet.string(),
+                                       static_cast<int>(sheetWidth + 10), static_cast<int>(y + 10), err.message));
         return r;
     }
     r.built = 1;

@@ -15,6 +15,7 @@
 #include "SteppedHost.h"
 #include "Tables.h"
 #include "game/GAME_BASE.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "runtime/Audio.h"
 #include "runtime/Files.h"
@@ -24,6 +25,7 @@
 #include "runtime/host/SdlHost.h"
 #include "runtime/host/WindowShape.h"
 #include "system/AppRunner.h"
+#include "system/SceneController.h"
 
 namespace bench {
 
@@ -84,6 +86,7 @@ struct App {
         ao.appDir = o.appDir;
         ao.storageDir = storage;
         ao.draw = draw;
+        ao.warmPictures = true;  // as the program starts
         if (sound) ao.audio = rt::createAudio((o.appDir / "sound").string(), false);
         runner = std::make_unique<AppRunner>(std::move(h), std::move(ao));
         runner->start();
@@ -111,6 +114,14 @@ struct App {
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
+    }
+    // The title's first frames, until the town's pictures are decoded ahead as they are
+    // before a player could reach a field; the frames it took.
+    int settle() {
+        int n = 0;
+        const auto& bitmaps = runner->main().bitmapDataMaster;
+        for (; n < 30 || (bitmaps && !bitmaps->townWarm() && n < 600); ++n) frame();
+        return n;
     }
 };
 
@@ -204,7 +215,7 @@ int probeWalk(const ProbeOptions& o, bool draw) {
     std::unique_ptr<App> app;
     if (draw) app = std::make_unique<App>(o, window(), true, true);
     else app = std::make_unique<App>(o, headless(false), true, false);
-    app->frames(30);
+    app->settle();
     std::vector<double> times;
     const FieldRun run = dashField(*app, 1, frames, [&](Clock::duration d) { times.push_back(ms(d)); });
     fmt::print("p99 {:.3f}\nmax {:.3f}\n", percentile(times, 0.99), *std::max_element(times.begin(), times.end()));
@@ -216,7 +227,7 @@ int probeWalk(const ProbeOptions& o, bool draw) {
 
 int probeFieldBuild(const ProbeOptions& o) {
     App app(o, headless(false), true, false);
-    app.frames(30);
+    const int settled = app.settle();
     double worst = 0;
     bool unscripted = false;
     const int n = stageCount();
@@ -229,13 +240,13 @@ int probeFieldBuild(const ProbeOptions& o) {
         unscripted |= !scripted;
         game->_remove();
     }
-    fmt::print("ms {:.1f}\nnote {}\n", worst, episodesNote(n, unscripted));
+    fmt::print("ms {:.1f}\nnote {}, after {} frames of the title\n", worst, episodesNote(n, unscripted), settled);
     return n > 0 ? 0 : 1;
 }
 
 int probeMemory(const ProbeOptions& o) {
     App app(o, window(), true, true);
-    app.frames(60);
+    app.settle();
     const int n = stageCount();
     const int frames = o.quick ? 60 : 900;
     bool unscripted = false;
@@ -252,24 +263,31 @@ int probeMemory(const ProbeOptions& o) {
 }
 
 int probeIdle(const ProbeOptions& o) {
+    // The title's petals fall for ever, so the still screen is the episode select: reached
+    // as a tap on the title reaches it, then left to settle until its page has shown.
     App app(o, window(), false, true);
     auto& r = app.runtime();
-    const std::int64_t settleMs = o.quick ? 1500 : 4000, windowMs = o.quick ? 1000 : 5000;
+    Main& main = app.runner->main();
+    const std::int64_t titleMs = o.quick ? 1000 : 2000, settleMs = o.quick ? 2500 : 5000,
+                       windowMs = o.quick ? 1000 : 5000;
     double cpu0 = 0;
     int presents0 = 0;
     std::uint64_t changes0 = 0;
     Clock::time_point t0;
-    rt::Handle start = r.setTimeout(settleMs, [&] {
+    std::string shown = "?";
+    rt::Handle toSelect = r.setTimeout(titleMs, [&] { main.sceneController->toScene(SceneClass::SelectScene); });
+    rt::Handle start = r.setTimeout(titleMs + settleMs, [&] {
+        if (const auto c = main.sceneController->targetSceneClass()) shown = sceneClassName(*c);
         cpu0 = cpuSeconds();
         presents0 = app.host->presents();
         changes0 = r.stage().changeCount();
         t0 = Clock::now();
     });
-    rt::Handle stop = r.setTimeout(settleMs + windowMs, [&] { r.exit(0); });
+    rt::Handle stop = r.setTimeout(titleMs + settleMs + windowMs, [&] { r.exit(0); });
     r.run();
     const double wall = ms(Clock::now() - t0) / 1000;
-    fmt::print("cpu {:.2f}\nredraws {}\nnote the title screen, {} stage changes over {:.1f} s\n",
-               100 * (cpuSeconds() - cpu0) / wall, app.host->presents() - presents0,
+    fmt::print("cpu {:.2f}\nredraws {}\nnote {}, settled; {} stage changes over {:.1f} s\n",
+               100 * (cpuSeconds() - cpu0) / wall, app.host->presents() - presents0, shown,
                r.stage().changeCount() - changes0, wall);
     return 0;
 }
@@ -278,7 +296,7 @@ int probeHeadless(const ProbeOptions& o) {
     // Start-up, then each episode's field dashed through for a minute of play.
     const auto t0 = Clock::now();
     App app(o, headless(false), true, false);
-    app.frames(60);
+    app.settle();
     const int n = stageCount();
     bool unscripted = false;
     for (int s = 1; s <= n; ++s) unscripted |= !dashField(app, s, o.quick ? 150 : 1800).scripted;

@@ -10,6 +10,7 @@ const std::vector<Rule>& rules() {
         {"formats", checkFormats},   {"tags", checkTags},     {"commands", checkCommands},
         {"speakers", checkSpeakers}, {"pictures", checkPictures}, {"sounds", checkSounds},
         {"glyphs", checkGlyphs},     {"line fit", checkLineFit},  {"map", checkMap},
+        {"town pictures", checkTownPictures},
     };
     return r;
 }

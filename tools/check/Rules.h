@@ -76,6 +76,7 @@ void checkSounds(const Context&);
 void checkGlyphs(const Context&);
 void checkLineFit(const Context&);
 void checkMap(const Context&);
+void checkTownPictures(const Context&);
 
 // Runs every rule; the package's fonts are registered first.
 void runAll(const Context& ctx);

@@ -58,6 +58,10 @@ Driver::Driver(Options o) {
     ho.drawable = o.drawable;
     ho.seed = o.seed;
     ho.draw = o.draw;
+    if (o.phone) {
+        ho.device.desktop = false;
+        ho.device.screen = o.drawable;
+    }
     auto host = std::make_unique<rt::HeadlessHost>(ho);
     host_ = host.get();
     AppRunner::Options ao;

@@ -45,6 +45,9 @@ public:
         rt::PixelSize drawable{640, 1120};
         std::uint64_t seed = 1;
         bool draw = false;  // screenshots need drawing
+        // A phone whose screen has the drawable's shape, so the layout follows a tall or a
+        // wide screen; otherwise a desktop window, which always lays out the design stage.
+        bool phone = false;
         // Runs on the data directory before the game starts: a save made beforehand.
         std::function<void(const std::filesystem::path&)> prepare;
     };

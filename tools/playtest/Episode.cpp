@@ -277,10 +277,13 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
             return;
         }
         const RouteStep& s = o_.route.steps[next_];
-        if (cleared_ && (s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob ||
-                         s.kind == RouteStep::Kind::Event)) {
-            // Random play cleared the day early: only the way to the closing scene is left.
-            log_.note(d_.frameCount(), "route step {} ({}) is passed: the day is cleared", next_ + 1, describe(s));
+        if (roadSteps_.size() <= next_) roadSteps_.push_back(g.getMissionStep());
+        const bool errand = s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob ||
+                            s.kind == RouteStep::Kind::Event;
+        if (errand && interruptions_ == 0 && (cleared_ || passedByTheStory(g))) {
+            // Random play got there first; a cleared day leaves only the way to the closing scene.
+            log_.note(d_.frameCount(), "route step {} ({}) is passed: the story is at mission step {}{}", next_ + 1,
+                      describe(s), g.getMissionStep(), cleared_ ? ", the day cleared" : "");
             ++next_;
             return;
         }
@@ -311,6 +314,12 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
     d_.frames(6);
 }
 
+bool Player::passedByTheStory(const GAME_BASE& g) const {
+    const auto& road = o_.roadSteps;
+    if (next_ + 1 >= road.size()) return false;
+    return road[next_ + 1] > road[next_] && g.getMissionStep() >= road[next_ + 1];
+}
+
 void Player::checkSave() {
     const Pro& pro = *d_.main().pro;
     if (pro.getStageStep(o_.stageNo) != Tables::STEP_CLEAR)
@@ -328,7 +337,12 @@ EpisodeResult Player::run() {
     std::int64_t unchangedSince = d_.nowMs();
     const std::uint64_t end = d_.frameCount() + o_.frameBudget;
     d_.frames(30);
+    bool lookedEnough = false;
     while (!done_) {
+        if (o_.look && !o_.look()) {
+            lookedEnough = true;
+            break;
+        }
         if (d_.frameCount() >= end) {
             fault("the episode did not end within {} frames", o_.frameBudget);
             break;
@@ -375,7 +389,7 @@ EpisodeResult Player::run() {
         if (!tapLargest()) d_.frames(10);
         d_.frames(6);
     }
-    checkSave();
+    if (!lookedEnough) checkSave();
     log_.note(d_.frameCount(), "route: {} of {} steps; reached: {}", next_, o_.route.steps.size(), [&] {
         std::string s;
         for (const auto& r : order_) s += (s.empty() ? "" : ", ") + r;
@@ -383,7 +397,7 @@ EpisodeResult Player::run() {
     }());
     fmt::print("mirel-playtest: {}: {} route steps of {} done\n", o_.route.episode, next_, o_.route.steps.size());
     for (const auto& r : order_) fmt::print("mirel-playtest: reached {}\n", r);
-    return {faults_, questByStep_};
+    return {faults_, questByStep_, roadSteps_};
 }
 
 EpisodeResult playEpisode(Driver& d, const EpisodeOptions& o, Transcript& log) { return Player(d, o, log).run(); }

@@ -15,8 +15,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
 #include "Route.h"
@@ -35,11 +37,18 @@ struct EpisodeOptions {
     // The latest quest step the header may show at each mission step, from a plain play;
     // empty: not watched.
     std::map<int, int> questLimit;
+    // The mission step at the start of each route step on the plain road; empty: not known.
+    // With it, a step whose part of the story random play has already done is passed.
+    std::vector<int> roadSteps;
+    // Looked at before each move of the player; answering false ends the play there,
+    // without the end's checks (an onlooker that has seen what it came for).
+    std::function<bool()> look;
 };
 
 struct EpisodeResult {
     int faults = 0;
     std::map<int, int> questByStep;  // the latest quest step shown at each mission step, before the clear
+    std::vector<int> roadSteps;      // the mission step at the start of each route step taken
 };
 
 // The transcript says how far the route got.

@@ -1,8 +1,13 @@
 #include "Monkey.h"
 
+#include <charconv>
 #include <random>
+#include <stdexcept>
 
+#include "Progress.h"
+#include "Tables.h"
 #include "Watch.h"
+#include "lib/Pro.h"
 #include "runtime/Stage.h"
 
 namespace playtest {
@@ -14,25 +19,57 @@ enum class Move { TapTarget, TapAnywhere, Swipe, DoubleTap, Wait, Suspend, Absen
 // Weights of the moves, out of 1000: mostly taps on what is offered.
 constexpr std::pair<Move, int> kMoves[] = {
     {Move::TapTarget, 560}, {Move::TapAnywhere, 150}, {Move::Swipe, 120}, {Move::DoubleTap, 60},
-    {Move::Wait, 80},       {Move::Suspend, 12},      {Move::Absence, 6},  {Move::Resize, 12},
+    {Move::Wait, 80},       {Move::Suspend, 12},      {Move::Absence, 6}, {Move::Resize, 12},
 };
+// Long absences: a break, an evening, a weekend away.
+constexpr int kAbsenceMinutes[] = {20, 3 * 60, 2 * 24 * 60};
 constexpr rt::PixelSize kShapes[] = {{640, 1120}, {640, 1270}, {840, 1120}, {480, 840}};
 
 const char* nameOf(Move m) {
     switch (m) {
-        case Move::TapTarget: return "tap";
-        case Move::TapAnywhere: return "tap anywhere";
-        case Move::Swipe: return "swipe";
-        case Move::DoubleTap: return "double tap";
-        case Move::Wait: return "wait";
-        case Move::Suspend: return "suspend";
-        case Move::Absence: return "absence";
-        case Move::Resize: return "resize";
+        case Move::TapTarget:
+            return "tap";
+        case Move::TapAnywhere:
+            return "tap anywhere";
+        case Move::Swipe:
+            return "swipe";
+        case Move::DoubleTap:
+            return "double tap";
+        case Move::Wait:
+            return "wait";
+        case Move::Suspend:
+            return "suspend";
+        case Move::Absence:
+            return "absence";
+        case Move::Resize:
+            return "resize";
     }
     return "?";
 }
 
 }  // namespace
+
+std::function<void(const std::filesystem::path&)> monkeySave(const std::filesystem::path& appDir,
+                                                             const std::string& from) {
+    if (from == "fresh") return {};
+    if (from == "tutorial")
+        return [appDir](const std::filesystem::path& data) {
+            writeProgress(appDir, data, 0, [](Pro& pro) {
+                for (int step = pro.getStageStep(1) + 1; step <= Tables::STEP_NAZOTOKI; ++step)
+                    pro.changeStageStep(1, step);
+            });
+        };
+    int cleared = 0;
+    if (from == "all") {
+        cleared = static_cast<int>(episodeTags(appDir).size());
+    } else {
+        const auto [end, ec] = std::from_chars(from.data(), from.data() + from.size(), cleared);
+        if (ec != std::errc{} || end != from.data() + from.size() || cleared < 0)
+            throw std::invalid_argument(
+                "a monkey starts from fresh, tutorial, all or a number of episodes cleared, not " + from);
+    }
+    return [appDir, cleared](const std::filesystem::path& data) { writeProgress(appDir, data, cleared); };
+}
 
 int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log) {
     std::mt19937_64 rng(o.seed);
@@ -89,17 +126,21 @@ int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log) {
                 d.doubleTapAt(p);
                 break;
             }
-            case Move::Wait: d.frames(5 + pick(40)); break;
+            case Move::Wait:
+                d.frames(5 + pick(40));
+                break;
             case Move::Suspend:
                 log.note(d.frameCount(), "suspend");
                 d.suspend();
                 d.waitMs(200 + pick(3000));
                 d.resume();
                 break;
-            case Move::Absence:
-                log.note(d.frameCount(), "absence of 20 minutes");
-                d.absence(20 * 60 * 1000);
+            case Move::Absence: {
+                const int minutes = kAbsenceMinutes[pick(std::size(kAbsenceMinutes))];
+                log.note(d.frameCount(), "absence of {} minutes", minutes);
+                d.absence(minutes * 60 * 1000LL);
                 break;
+            }
             case Move::Resize: {
                 const rt::PixelSize s = kShapes[pick(std::size(kShapes))];
                 log.note(d.frameCount(), "resize to {}x{}", s.width, s.height);
@@ -117,8 +158,11 @@ int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log) {
             unchangedSince = d.nowMs();
             stuckReported = false;
         } else if (!stuckReported && d.nowMs() - unchangedSince > o.stuckSeconds * 1000LL) {
-            log.fault(d.frameCount(), "the screen did not change for {} s of tapping ({}): {}", o.stuckSeconds,
-                      d.sceneClass() ? sceneClassName(*d.sceneClass()) : "no scene", shownText(d));
+            std::string names;
+            for (const Target& t : d.targets()) names += (names.empty() ? "" : " ") + (t.name.empty() ? "?" : t.name);
+            log.fault(d.frameCount(), "the screen did not change for {} s of tapping ({}; offering {}): {}",
+                      o.stuckSeconds, d.sceneClass() ? sceneClassName(*d.sceneClass()) : "no scene", names,
+                      shownText(d, 400));
             if (!o.shots.empty()) d.screenshot(o.shots / fmt::format("stuck-{}.png", d.frameCount()));
             stuckReported = true;
             ++faults;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "Driver.h"
 #include "Transcript.h"
@@ -15,9 +17,15 @@ namespace playtest {
 struct MonkeyOptions {
     int frames = 3000;
     std::uint64_t seed = 1;
-    int stuckSeconds = 60;  // taps with no change of the screen for this long: stuck
+    int stuckSeconds = 60;        // taps with no change of the screen for this long: stuck
     std::filesystem::path shots;  // a screenshot of each stuck screen, when set
 };
+
+// The save a run starts from, written before the game starts: "fresh" (none), "tutorial"
+// (the first episode entered, its field not yet cleared), a number N (the first N
+// episodes cleared) or "all" (every episode cleared). Throws on anything else.
+std::function<void(const std::filesystem::path&)> monkeySave(const std::filesystem::path& appDir,
+                                                             const std::string& from);
 
 // Returns the number of faults found.
 int runMonkey(Driver& d, const MonkeyOptions& o, Transcript& log);

@@ -122,6 +122,9 @@ private:
     // gates, by the tutorial's clear and the episode's open areas. Anything else (people,
     // stage events, the places of the clear and the photo) stands in the way.
     bool opens(const std::string& tag);
+    // Whether random play has done route step `next_`'s part already: on the plain road it
+    // raised the mission step, and the story stands at least that far now.
+    [[nodiscard]] bool passedByTheStory(const GAME_BASE& g) const;
     // The end: what a played episode leaves in the save.
     void checkSave();
 
@@ -137,6 +140,7 @@ private:
     bool questAheadReported_ = false;
     std::map<int, int> questByStep_;
     std::set<std::string> examined_;  // the stage events examined so far
+    std::vector<int> roadSteps_;      // the mission step at the start of each route step
     std::size_t next_ = 0;         // the route step to take
     std::deque<int> answers_;      // the current step's answers to its choosers
     int wanderLeft_ = 0;

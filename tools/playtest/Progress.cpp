@@ -36,7 +36,13 @@ void clearEpisodesBefore(const std::filesystem::path& appDir, const std::filesys
     if (it == tags.end()) throw std::runtime_error("the package has no episode " + tag);
     const int stageNo = static_cast<int>(it - tags.begin()) + 1;
     if (stageNo == 1) return;
+    writeProgress(appDir, dataDir, stageNo - 1);
+}
 
+void writeProgress(const std::filesystem::path& appDir, const std::filesystem::path& dataDir, int cleared,
+                   const std::function<void(Pro&)>& then) {
+    const auto tags = episodeTags(appDir);
+    cleared = std::clamp(cleared, 0, static_cast<int>(tags.size()));
     OneSQL::Config config;
     config.storageDir = dataDir;
     config.appDir = appDir;
@@ -51,7 +57,7 @@ void clearEpisodesBefore(const std::filesystem::path& appDir, const std::filesys
 
     // Each episode as the game moves it: unlocked, waiting, entered, cleared; then its
     // after story and photo.
-    for (int i = 1; i < stageNo; ++i) {
+    for (int i = 1; i <= cleared; ++i) {
         for (int step = pro.getStageStep(i) + 1; step <= Tables::STEP_NAZOTOKI; ++step) pro.changeStageStep(i, step);
         pro.startClearProcess(i);
         pro.setAfterStat(i);
@@ -59,7 +65,8 @@ void clearEpisodesBefore(const std::filesystem::path& appDir, const std::filesys
         if (pro.getStageStep(i) != Tables::STEP_CLEAR)
             throw std::runtime_error("the save would not take the clear of " + tags[static_cast<std::size_t>(i - 1)]);
     }
-    pro.setStageSelectNo(stageNo - 1);
+    pro.setStageSelectNo(std::max(cleared, 1));
+    if (then) then(pro);
     pro._loop();
 }
 

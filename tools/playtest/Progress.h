@@ -6,8 +6,11 @@
 // unlocks on the select screen with its usual performance.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+class Pro;
 
 namespace playtest {
 
@@ -18,5 +21,11 @@ std::vector<std::string> episodeTags(const std::filesystem::path& appDir);
 // unknown tag throws; the first episode leaves the directory untouched (a fresh save plays it).
 void clearEpisodesBefore(const std::filesystem::path& appDir, const std::filesystem::path& dataDir,
                          const std::string& tag);
+
+// Writes into `dataDir` the progress of the first `cleared` episodes cleared (0: none,
+// the whole package at most), then lets `then` move the progress on through the game's
+// own rules before it is saved.
+void writeProgress(const std::filesystem::path& appDir, const std::filesystem::path& dataDir, int cleared,
+                   const std::function<void(Pro&)>& then = {});
 
 }  // namespace playtest

@@ -1,7 +1,10 @@
 #pragma once
-// Pictures of every screen the finger can reach, at each display shape: the game is
-// played forward by taps from a fresh save, and each screen is photographed when it is
-// first seen and has settled. Written as <screen>-<shape>.png.
+// Pictures of every screen and popup the finger can reach, at each display shape: the
+// game is played forward by taps from a fresh save, the first two episodes by their
+// routes, and a save past the first four episodes is taken through the select, the
+// album, a replayed ending and the fifth episode's field. Each screen is photographed
+// when it is first seen at rest. Written as <screen>-<shape>.png; a picture on the list
+// of expected ones that never comes is a fault.
 
 #include <filesystem>
 

@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
-    std::string episode, dataDir, shots, transcript, town, screens;
+    std::string episode, dataDir, shots, transcript, town, screens, from = "fresh";
     std::string appDir = MIREL_PLAYTEST_APP_DIR;
     std::string routesDir = MIREL_PLAYTEST_ROUTES_DIR;
     bool all = false, wander = false;
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     app.add_flag("--wander", wander, "talk, examine, choose and warp at random before following the route");
     app.add_option("--monkey", monkey, "random gestures and phone events for this many frames");
     app.add_option("--seed", seed, "seed of the random choices");
+    app.add_option("--from", from, "the monkey's save: fresh, tutorial, all, or a number of episodes cleared");
     app.add_option("--data-dir", dataDir, "the player's data directory (default: a fresh temporary one)");
     app.add_option("--shots", shots, "write a screenshot at each step of the run here");
     app.add_option("--transcript", transcript, "write what was done and seen here, a line each");
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
             faults += plain.faults;
             o.wander = true;
             o.questLimit = plain.questByStep;
+            o.roadSteps = plain.roadSteps;
             log.note(0, "the road after random talks, examinations, choices and warps");
         }
         faults += play(dataDir, o).faults;
@@ -103,7 +105,15 @@ int main(int argc, char** argv) {
     }
     if (monkey > 0) {
         ran = true;
-        playtest::Driver d({.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty()});
+        std::function<void(const std::filesystem::path&)> save;
+        try {
+            save = playtest::monkeySave(appDir, from);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "mirel-playtest: {}\n", e.what());
+            return 2;
+        }
+        playtest::Driver d(
+            {.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty(), .prepare = save});
         faults += playtest::runMonkey(d, {.frames = monkey, .seed = seed, .shots = shots}, log);
     }
     if (!ran) {

@@ -43,7 +43,9 @@ void writePem(const std::filesystem::path& file, const std::function<int(FILE*)>
 
 }  // namespace
 
-CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir) {
+CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir, const std::string& otherName) {
+    const std::string commonName = otherName.empty() ? "127.0.0.1" : otherName;
+    const std::string altNames = otherName.empty() ? "IP:127.0.0.1,DNS:localhost" : "DNS:" + otherName;
     Key key(EVP_EC_gen("P-256"));
     require(key != nullptr, "key");
     Cert cert(X509_new());
@@ -54,12 +56,12 @@ CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir) {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 60L * 60 * 24);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1,
+                               -1, 0);
     X509_set_issuer_name(cert.get(), name);
     addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
     addExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign");
-    addExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    addExtension(cert.get(), NID_subject_alt_name, altNames.c_str());
     require(X509_sign(cert.get(), key.get(), EVP_sha256()) > 0, "signature");
 
     CertificateFiles files{dir / "stand-in-cert.pem", dir / "stand-in-key.pem"};

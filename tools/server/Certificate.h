@@ -11,4 +11,6 @@ struct CertificateFiles {
 };
 
 // Writes both files into `dir`; throws std::runtime_error with one line on failure.
-CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir);
+// A non-empty `otherName` makes the certificate for that host name alone, which a
+// client connecting to the loopback address must refuse.
+CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir, const std::string& otherName = "");

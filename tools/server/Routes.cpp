@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <random>
 #include <thread>
@@ -20,6 +22,8 @@ struct State {
     std::map<std::string, std::string> faults;  // path -> mode
     std::vector<std::string> requests;
     std::mt19937 rng{std::random_device{}()};
+    std::condition_variable stopped;  // wakes held requests when the server stops
+    bool stopping = false;
 };
 
 State& state() {
@@ -113,10 +117,35 @@ void route(httplib::Server& server, const std::string& path, Handler handler, co
             s.requests.push_back(line);
             if (auto it = s.faults.find(path); it != s.faults.end()) mode = it->second;
         }
-        if (mode == "hang") std::this_thread::sleep_for(std::chrono::seconds(8));
+        if (mode == "hang") {
+            State& s = state();
+            std::unique_lock<std::mutex> g(s.lock);
+            s.stopped.wait_for(g, std::chrono::seconds(8), [&] { return s.stopping; });
+        }
         if (mode == "status") {
             res.status = 500;
             res.set_content("error", "text/plain");
+            return;
+        }
+        if (mode == "garbage") {
+            std::string junk;
+            for (int i = 0; i < 512; ++i) junk += static_cast<char>((i * 151 + 7) & 0xFF);
+            res.set_content(junk, "application/octet-stream");
+            return;
+        }
+        if (mode == "cut") {
+            // The headers promise the whole answer; half of it comes, then the connection ends.
+            std::string whole;
+            {
+                State& s = state();
+                std::lock_guard<std::mutex> g(s.lock);
+                whole = handler(req, s);
+            }
+            whole.resize(std::max<std::size_t>(whole.size(), 64), '=');
+            res.set_content_provider(whole.size(), type, [whole](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset == 0) sink.write(whole.data(), whole.size() / 2);
+                return offset == 0;
+            });
             return;
         }
         if (mode == "ng") {
@@ -144,6 +173,15 @@ std::string page(const std::string& title) {
 }
 
 }  // namespace
+
+void stopRoutes() {
+    State& s = state();
+    {
+        std::lock_guard<std::mutex> g(s.lock);
+        s.stopping = true;
+    }
+    s.stopped.notify_all();
+}
 
 void addRoutes(httplib::Server& server) {
     const auto plain = [](const char* text) { return [text](const httplib::Request&, State&) { return text; }; };

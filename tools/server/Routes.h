@@ -4,8 +4,10 @@
 // held until they are cancelled or fetched and completed.
 //
 // Paths under /stand-in/ steer the server from tests: `fail?path=P&mode=M` makes path P
-// answer with M ("ng": res_stat ng, "status": HTTP 500, "hang": no answer for 8 s,
-// "ok": normal again); `requests` lists every request so far, one a line.
+// answer with M ("ng": res_stat ng, "status": HTTP 500, "hang": no answer for 8 s or
+// until the server stops, "garbage": 512 bytes of binary noise, "cut": half of the
+// answer its headers announce, then the connection closes; "ok": normal again);
+// `requests` lists every request so far, one a line.
 
 #include <mutex>
 #include <string>
@@ -16,3 +18,5 @@ class Server;
 }
 
 void addRoutes(httplib::Server& server);
+// Releases every held ("hang") request, so that a stop never waits on one.
+void stopRoutes();

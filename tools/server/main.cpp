@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     std::string dir;
     app.add_option("--port", port, "port on 127.0.0.1 (0: any free one)");
     app.add_option("--dir", dir, "directory for the certificate (default: a new temporary one)");
+    std::string certName;
+    app.add_option("--cert-name", certName,
+                   "host name the certificate is made for in place of the loopback address (a client must refuse it)");
     CLI11_PARSE(app, argc, argv);
 
     namespace fs = std::filesystem;
@@ -35,7 +38,7 @@ int main(int argc, char** argv) {
     CertificateFiles files;
     try {
         fs::create_directories(certDir);
-        files = makeLoopbackCertificate(certDir);
+        files = makeLoopbackCertificate(certDir, certName);
     } catch (const std::exception& e) {
         std::cerr << "mirel-server: " << e.what() << "\n";
         return 1;
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int sig = 0;
         sigwait(&signals, &sig);
+        stopRoutes();
         server.stop();
     });
 

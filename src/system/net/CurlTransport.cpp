@@ -2,6 +2,7 @@
 // handle; the runtime's poll callback, registered while any transfer runs, performs
 // them without waiting and hands finished ones to their owners.
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <map>
 #include <vector>
@@ -13,6 +14,14 @@ namespace net {
 namespace {
 
 std::string gCaFile;
+std::uint64_t gSocketsOpened = 0;
+
+// Every socket libcurl opens comes through here, so the count is exact.
+curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t s = ::socket(address->family, address->socktype, address->protocol);
+    if (s != CURL_SOCKET_BAD) ++gSocketsOpened;
+    return s;
+}
 
 size_t appendBody(char* data, size_t size, size_t n, void* user) {
     static_cast<std::string*>(user)->append(data, size * n);
@@ -68,6 +77,7 @@ public:
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!gCaFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, gCaFile.c_str());
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.body);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
@@ -173,5 +183,7 @@ HttpTransport& transport() {
 void installTransport(std::shared_ptr<HttpTransport> t) { installed() = std::move(t); }
 
 void setCaFile(const std::string& path) { gCaFile = path; }
+
+std::uint64_t socketsOpened() { return gSocketsOpened; }
 
 }  // namespace net

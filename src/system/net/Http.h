@@ -6,6 +6,7 @@
 //
 // Certificates and host names are always verified; the CA bundle is a setting.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ HttpTransport& transport();
 void installTransport(std::shared_ptr<HttpTransport> t);
 // The CA bundle for libcurl's transport; empty: the system's.
 void setCaFile(const std::string& path);
+
+// Sockets libcurl's transport has opened since the program started: with no server
+// host set, this stays 0 however the game is played.
+std::uint64_t socketsOpened();
 
 // libcurl's transport, for the few places that want their own.
 std::shared_ptr<HttpTransport> makeCurlTransport();

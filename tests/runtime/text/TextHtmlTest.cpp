@@ -86,6 +86,7 @@ TEST_F(TextHtml, MarkupReadsToText) {
         // breaks
         {"a<br>b<BR/>c<Br />d", "a\rb\rc\rd"},
         {"a\nb\r\nc\rd", "a\rb\rc\rd"},
+        {"a&#xa;b&#13;c&#10;", "a\rb\rc\r"},  // references to line ends break as the characters do
         {"<p>a</p><p>b</p>", "a\rb"},
         {"<P>a</P><P></P><P>b</P>", "a\r\rb"},
         {"<P></P><P>b</P>", "\rb"},
