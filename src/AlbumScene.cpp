@@ -9,6 +9,7 @@
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
 #include "mc/McParts.h"
+#include "mc/select/PageDots.h"
 #include "mc/select/SelectWakuBaseMC.h"
 #include "pop/AlbumPop.h"
 #include "runtime/Runtime.h"
@@ -29,7 +30,7 @@ void AlbumScene::build() {
     PAGE_MAX = (main->pro->STAGE_MAX + Pro::ONE_PAGE_MAX - 1) / Pro::ONE_PAGE_MAX;
     buildDots();
     buttonVisibleCheck();
-    layoutDots();
+    mcselect::layoutPageDots(DOT_ARR, _leftBtn, _rightBtn);
     managers::playBGM(*main, "BGM_MAIN");
     listen();
     if (main->adManager) main->adManager->showFooter();
@@ -79,9 +80,12 @@ void AlbumScene::listen() {
     auto& buttons = *main->buttonManager;
     if (_leftBtn) clicks.addEventListener(_leftBtn, [this](rt::PointerEvent&) { pageMoveFlg = PAGE_PREV; });
     if (_rightBtn) clicks.addEventListener(_rightBtn, [this](rt::PointerEvent&) { pageMoveFlg = PAGE_NEXT; });
-    if (_closeBtn) buttons.addEventListenerDownUp(_closeBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    if (_closeBtn)
+        buttons.addEventListenerDownUp(
+            _closeBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_CLOSE; }, 0.9);
     if (_popCloseBtn)
-        buttons.addEventListenerDownUp(_popCloseBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_POP_CLOSE; }, 0.9);
+        buttons.addEventListenerDownUp(
+            _popCloseBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_POP_CLOSE; }, 0.9);
     clicks.addEventListenerDownUp(
         shared_from_this(),
         [this](rt::PointerEvent& e) {
@@ -126,12 +130,11 @@ void AlbumScene::play_loop() {
 }
 
 void AlbumScene::swipeRule(int& moveRequest, int& touched) const {
-    const std::int64_t held = rt::runtime().getTimer() - touchDownTime;
-    const double dx = touchUpPoint.x - touchDownPoint.x;
-    if (held >= SWIPE_MS || std::abs(dx) <= SWIPE_DISTANCE) return;
+    const auto swipe = mcselect::swipeTurn(touchUpPoint.x - touchDownPoint.x, rt::runtime().getTimer() - touchDownTime,
+                                           pageNo, PAGE_MAX);
+    if (!swipe.swiped) return;
     touched = 0;
-    if (dx < 0 && pageNo < PAGE_MAX) moveRequest = PAGE_NEXT;
-    if (dx > 0 && pageNo > 1) moveRequest = PAGE_PREV;
+    if (swipe.turn != 0) moveRequest = swipe.turn > 0 ? PAGE_NEXT : PAGE_PREV;
 }
 
 void AlbumScene::turnPage(int direction) {
@@ -154,17 +157,7 @@ void AlbumScene::openPhoto(int stageNo) {
 void AlbumScene::buttonVisibleCheck() {
     mc::show(_leftBtn, pageNo > 1);
     mc::show(_rightBtn, pageNo < PAGE_MAX);
-    for (int i = 1; i <= PAGE_MAX; ++i) mc::gotoFrame(DOT_ARR[static_cast<std::size_t>(i)], i == pageNo ? 2 : 1);
-}
-
-void AlbumScene::layoutDots() {
-    if (!_leftBtn || !_rightBtn || PAGE_MAX < 1) return;
-    const double dotWidth = DOT_ARR[1]->width();
-    const double min = _leftBtn->x() + _leftBtn->width() / 4;
-    const double max = _rightBtn->x() - _rightBtn->width() / 4;
-    const double gap = (max - min - PAGE_MAX * dotWidth) / (PAGE_MAX + 1);
-    for (int i = 1; i <= PAGE_MAX; ++i)
-        DOT_ARR[static_cast<std::size_t>(i)]->setX(min + gap + dotWidth / 2 + (i - 1) * (dotWidth + gap));
+    mcselect::markPageDot(DOT_ARR, pageNo);
 }
 
 void AlbumScene::release() {

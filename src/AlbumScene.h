@@ -23,8 +23,6 @@ public:
     static constexpr int BUTTON_CLOSE = 1, BUTTON_POP_CLOSE = 2;
     static constexpr int PAGE_PREV = 1, PAGE_NEXT = 2;
     static constexpr int TOUCH_DOWN = 1, TOUCH_UP = 2;
-    static constexpr std::int64_t SWIPE_MS = 300;
-    static constexpr double SWIPE_DISTANCE = 80;
 
     void play_loop() override;
 
@@ -48,7 +46,6 @@ private:
     void buildDots();
     void listen();
     void buttonVisibleCheck();
-    void layoutDots();
     void swipeRule(int& moveRequest, int& touchedStage) const;
     void turnPage(int direction);
     void openPhoto(int stageNo);

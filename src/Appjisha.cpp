@@ -12,8 +12,10 @@ JishaDisplay JishaDisplay::compute(bool capForWall) {
     const double rx = MainShori::screenResolutionX, ry = MainShori::screenResolutionY;
     double w = sw, h = sh;
     if (rx > 0 && ry > 0 && ry / rx != sh / sw) {
-        if (ry / rx < sh / sw) w = rx / ry * sh;
-        else h = ry / rx * sw;
+        if (ry / rx < sh / sw)
+            w = rx / ry * sh;
+        else
+            h = ry / rx * sw;
     }
     if (Device::isWindows()) {
         w = sw;
@@ -81,8 +83,8 @@ Appjisha::Appjisha(Main& parent, rt::Stage&, const std::string& host, int appId,
     anim_loading->setPosition(320, mc_in->y() + (H - 120) / 2);
     addChild(anim_loading);
 
-    page_ = std::make_unique<AdAppJisha>(AdJishaPage::Owner{[this] { _complete(); }, [this] { _error(); }}, host,
-                                         appId, vNo, d.height);
+    page_ = std::make_unique<AdAppJisha>(AdJishaPage::Owner{[this] { _complete(); }, [this] { _error(); }}, host, appId,
+                                         vNo, d.height);
     closeTap_ = button_close->on(rt::PointerEventType::Down, [this](rt::PointerEvent&) { call_stop(0); });
     setPosition(-3000, -3000);
     page_->_set(static_cast<int>(mc_in->x()), static_cast<int>(mc_in->y() + parent_.y()), static_cast<int>(W - 20),

@@ -31,8 +31,7 @@ void ButtonManager::addEventListenerDownUp(const rt::ContainerPtr& button, Funct
     add(button, std::move(fn), scale, key, Placement::Centre);
 }
 
-void ButtonManager::addEventListenerDownStandard(const rt::ContainerPtr& button, Function fn, double scale,
-                                                 int key) {
+void ButtonManager::addEventListenerDownStandard(const rt::ContainerPtr& button, Function fn, double scale, int key) {
     add(button, std::move(fn), scale, key, Placement::Bottom);
 }
 
@@ -163,9 +162,7 @@ std::int64_t ButtonManager::getTimeSa(const rt::ContainerPtr& button) const {
     return it == buttons_.end() ? 0 : it->second.downTimeSa;
 }
 
-bool ButtonManager::isRegistered(const rt::DisplayPtr& button) const {
-    return buttons_.contains(Key(button));
-}
+bool ButtonManager::isRegistered(const rt::DisplayPtr& button) const { return buttons_.contains(Key(button)); }
 
 rt::ContainerPtr ButtonManager::hitAreaOf(const rt::ContainerPtr& button) const {
     const auto it = buttons_.find(Key(button));

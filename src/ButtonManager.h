@@ -40,8 +40,7 @@ public:
     // The hit area centred on the button's origin.
     void addEventListenerDownUp(const rt::ContainerPtr& button, Function fn, double scale = 1, int key = NO_KEY);
     // The origin at the middle of the bottom edge: the hit area rises from it.
-    void addEventListenerDownStandard(const rt::ContainerPtr& button, Function fn, double scale = 1,
-                                      int key = NO_KEY);
+    void addEventListenerDownStandard(const rt::ContainerPtr& button, Function fn, double scale = 1, int key = NO_KEY);
     // The origin at the middle of the top edge.
     void addEventListenerUpStandard(const rt::ContainerPtr& button, Function fn, double scale = 1, int key = NO_KEY);
 

@@ -71,11 +71,16 @@ void FieldPopupsMain::pushLog(const std::string& name, const std::string& text, 
 
 BasePop* FieldPopupsMain::footerPop(int kind) const {
     switch (kind) {
-        case POP_FOTTER_LOG: return logPop.get();
-        case POP_FOTTER_HINT: return hintPop.get();
-        case POP_FOTTER_ALBUM: return albumPop.get();
-        case POP_FOTTER_MAP: return mapPop.get();
-        default: return nullptr;
+        case POP_FOTTER_LOG:
+            return logPop.get();
+        case POP_FOTTER_HINT:
+            return hintPop.get();
+        case POP_FOTTER_ALBUM:
+            return albumPop.get();
+        case POP_FOTTER_MAP:
+            return mapPop.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -90,7 +95,8 @@ void FieldPopupsMain::openFooter(int kind) {
         case POP_FOTTER_ALBUM:
             if (albumPop) albumPop->popOpen();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -230,7 +236,8 @@ void FieldPopupsMain::openTutorial(int which) {
             }
             photoTutorialPop->popOpen();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -109,7 +109,8 @@ void GameScene::setUpChrome() {
     _dateTxt = _footerMC->child<rt::TextField>("_dateTxt");
     _logBtn = _footerMC->child<rt::MovieClip>("_logBtn");
     if (_logBtn && main->buttonManager)
-        main->buttonManager->addEventListenerDownUp(_logBtn, [this](const rt::PointerEvent&) { logRequest_ = 1; }, 0.9);
+        main->buttonManager->addEventListenerDownUp(
+            _logBtn, [this](const rt::PointerEvent&) { logRequest_ = 1; }, 0.9);
     setFooterDate(stagtStartDate);
 
     _blackFadeMC->setVisible(false);
@@ -152,7 +153,8 @@ void GameScene::setUpChrome() {
         });
     }
     if (auto close = _popHaikeiMC->child<rt::MovieClip>("_closeBtn"); close && main->buttonManager)
-        main->buttonManager->addEventListenerDownUp(close, [this](const rt::PointerEvent&) { storeButton(BUTTON_POP_CLOSE); }, 0.9);
+        main->buttonManager->addEventListenerDownUp(
+            close, [this](const rt::PointerEvent&) { storeButton(BUTTON_POP_CLOSE); }, 0.9);
 }
 
 void GameScene::setUpTalk() {
@@ -225,7 +227,8 @@ void GameScene::enterSection() {
 
 void GameScene::raiseBands() {
     for (const auto& band : {_bandLeftMC, _bandRightMC})
-        if (band && band->parent() != nullptr) band->parent()->setChildIndex(band.get(), band->parent()->numChildren() - 1);
+        if (band && band->parent() != nullptr)
+            band->parent()->setChildIndex(band.get(), band->parent()->numChildren() - 1);
 }
 
 void GameScene::release() {
@@ -241,8 +244,7 @@ void GameScene::release() {
         stageMC->_remove();
     }
     if (popups_) popups_->_remove();
-    if (sceneClip_ && main != nullptr && main->mcInBmpDisposer)
-        main->mcInBmpDisposer->deleteDisplayObject(sceneClip_);
+    if (sceneClip_ && main != nullptr && main->mcInBmpDisposer) main->mcInBmpDisposer->deleteDisplayObject(sceneClip_);
     talk_.reset();
     cutIn_.reset();
     stageMC.reset();

@@ -20,17 +20,32 @@ void GameScene::frame(int buttonCode) {
 
     // The waiting and animating states end the frame here: their input is dropped.
     switch (stageStat) {
-        case STEP_TITLE: titleStep(); return;
-        case STEP_WARP_CUTIN: warpStep(); return;
-        case STEP_AFTER_POP: afterPopStep(); return;
-        case STEP_DELAY: delayStep(); return;
+        case STEP_TITLE:
+            titleStep();
+            return;
+        case STEP_WARP_CUTIN:
+            warpStep();
+            return;
+        case STEP_AFTER_POP:
+            afterPopStep();
+            return;
+        case STEP_DELAY:
+            delayStep();
+            return;
         case STEP_FADE_DELAY:
-        case STEP_FADE_OUT: fadeStep(); return;
+        case STEP_FADE_OUT:
+            fadeStep();
+            return;
         case STEP_SCENARIO_1:
         case STEP_SCENARIO_3:
-        case STEP_SCENARIO_4: scenarioStep(); break;
-        case STEP_RESULT: resultStep(); break;
-        default: return;
+        case STEP_SCENARIO_4:
+            scenarioStep();
+            break;
+        case STEP_RESULT:
+            resultStep();
+            break;
+        default:
+            return;
     }
 
     if (logRequest != 0) {

@@ -20,8 +20,8 @@
 #include "system/BaseSharedObject.h"
 #include "system/DataIkouPop.h"
 #include "system/MainShori.h"
-#include "system/MyClickManager.h"
 #include "system/ManagerCalls.h"
+#include "system/MyClickManager.h"
 #include "system/MyDB.h"
 #include "system/MySqlLite.h"
 #include "system/MyTenjin.h"
@@ -145,13 +145,13 @@ bool Main::interAdCheckCallback(std::optional<SceneClass> maeScene, SceneClass t
 }
 
 void Main::interAdStartCallback(bool isVideoAd, const std::string& kubun) {
-    Log::logInfo(kLogName,
-                 std::string("interAdStartCallback() @ ") + (isVideoAd ? "動画" : "静止") + "インステ開始。 区分: " + kubun);
+    Log::logInfo(kLogName, std::string("interAdStartCallback() @ ") + (isVideoAd ? "動画" : "静止") +
+                               "インステ開始。 区分: " + kubun);
 }
 
 void Main::interAdEndCallback(bool isVideoAd, const std::string& kubun) {
-    Log::logInfo(kLogName,
-                 std::string("interAdEndCallback() @ ") + (isVideoAd ? "動画" : "静止") + "インステ終了。 区分: " + kubun);
+    Log::logInfo(kLogName, std::string("interAdEndCallback() @ ") + (isVideoAd ? "動画" : "静止") +
+                               "インステ終了。 区分: " + kubun);
 }
 
 void Main::activateCallback() { Log::logInfo(kLogName, "activateCallback() @ アプリ復帰。"); }

@@ -31,10 +31,10 @@ class McInBmpDisposer;
 
 // Settings that are not built in: hosts and keys come from the settings file.
 struct AppSettings {
-    std::string domain;          // API server host; empty: nothing leaves the machine
-    std::string push_domain;     // push registration host
-    std::string caFile;          // CA bundle for HTTPS; empty: the system's
-    std::string tenjinApiKey;    // attribution key
+    std::string domain;        // API server host; empty: nothing leaves the machine
+    std::string push_domain;   // push registration host
+    std::string caFile;        // CA bundle for HTTPS; empty: the system's
+    std::string tenjinApiKey;  // attribution key
     std::string privacyUrl;
     std::string clickHost;
 };

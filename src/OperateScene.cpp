@@ -38,10 +38,12 @@ void OperateScene::build() {
     gameMC = deps_.makeScript ? deps_.makeScript(
                                     stageTag,
                                     [this](int icon, int x, int y) {
-                                        if (deps_.popups) deps_.popups->setIconPos(FieldPopups::POP_FOTTER_HINT, icon, x, y);
+                                        if (deps_.popups)
+                                            deps_.popups->setIconPos(FieldPopups::POP_FOTTER_HINT, icon, x, y);
                                     },
                                     [this](int x, int y) {
-                                        if (deps_.popups) deps_.popups->setIconPos(FieldPopups::POP_FOTTER_ALBUM, 0, x, y);
+                                        if (deps_.popups)
+                                            deps_.popups->setIconPos(FieldPopups::POP_FOTTER_ALBUM, 0, x, y);
                                     })
                               : nullptr;
     if (!gameMC) {
@@ -174,9 +176,11 @@ void OperateScene::registerInput() {
             buttonFlg = BUTTON_POP_CLOSE;
         });
     if (buttons && _closeBtn)
-        buttons->addEventListenerDownUp(_closeBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_POP_CLOSE; }, 0.9);
+        buttons->addEventListenerDownUp(
+            _closeBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_POP_CLOSE; }, 0.9);
     if (buttons && _eventBtn)
-        buttons->addEventListenerDownUp(_eventBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_EVENT; }, 0.9);
+        buttons->addEventListenerDownUp(
+            _eventBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_EVENT; }, 0.9);
     if (clicks && dialogue_->hitArea())
         clicks->addEventListener(dialogue_->hitArea(), [this](rt::PointerEvent&) {
             buttonFlg = BUTTON_KAIWA;
@@ -189,10 +193,19 @@ void OperateScene::registerInput() {
         });
     auto self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
     clicks->addEventListenerDownUp(
-        self, [this](rt::PointerEvent& e) { if (touch_) touch_->onMousDown(e.stage); },
-        [this](rt::PointerEvent& e) { if (touch_) touch_->onMousUp(e.stage); });
-    clicks->addEventListenerMove(self, [this](rt::PointerEvent& e) { if (touch_) touch_->onMousMove(e.stage); });
-    clicks->addEventListenerOut(self, [this](rt::PointerEvent& e) { if (touch_) touch_->onMousUp(e.stage); });
+        self,
+        [this](rt::PointerEvent& e) {
+            if (touch_) touch_->onMousDown(e.stage);
+        },
+        [this](rt::PointerEvent& e) {
+            if (touch_) touch_->onMousUp(e.stage);
+        });
+    clicks->addEventListenerMove(self, [this](rt::PointerEvent& e) {
+        if (touch_) touch_->onMousMove(e.stage);
+    });
+    clicks->addEventListenerOut(self, [this](rt::PointerEvent& e) {
+        if (touch_) touch_->onMousUp(e.stage);
+    });
 }
 
 // --- one frame
@@ -222,9 +235,12 @@ void OperateScene::frame(int code) {
 
 bool OperateScene::stateStep(int touchFlg, int touchSelectFlg) {
     switch (stageStat) {
-        case STEP_END: return true;
-        case STEP_TUTORIAL: return false;
-        case STEP_OPERATION: return walkingFrame(touchFlg);
+        case STEP_END:
+            return true;
+        case STEP_TUTORIAL:
+            return false;
+        case STEP_OPERATION:
+            return walkingFrame(touchFlg);
         case STEP_TALK:
             if (dialogue_->selectFlg >= 2) {
                 dialogue_->selectTouch(touchSelectFlg, touch_->getTouchPos());
@@ -243,8 +259,10 @@ bool OperateScene::stateStep(int touchFlg, int touchSelectFlg) {
             return false;
         case STEP_CUT_IN_START:
         case STEP_CUT_IN_DELAY:
-        case STEP_CUT_IN_CLOSE: return cutInStep();
-        default: return fadeStep();
+        case STEP_CUT_IN_CLOSE:
+            return cutInStep();
+        default:
+            return fadeStep();
     }
 }
 
@@ -328,7 +346,8 @@ void OperateScene::buttonCode(int code) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -365,9 +384,9 @@ void OperateScene::release() {
     if (items_) items_->_remove();
     if (deps_.popups && popupsAttached_) deps_.popups->_remove();
     popupsAttached_ = false;
-    for (auto* c : {&_cutInMC, &_blackFadeMC, &_whiteFadeMC, &_kaiwaWindowMC, &_gameAreaMC, &_itemHeaderMC,
-                    &_popHaikeiMC, &_eventBtn, &_swipeTutorialMC, &_touchAreaMC, &_miniPadMC, &_bandLeftMC,
-                    &_bandRightMC, &layout_})
+    for (auto* c :
+         {&_cutInMC, &_blackFadeMC, &_whiteFadeMC, &_kaiwaWindowMC, &_gameAreaMC, &_itemHeaderMC, &_popHaikeiMC,
+          &_eventBtn, &_swipeTutorialMC, &_touchAreaMC, &_miniPadMC, &_bandLeftMC, &_bandRightMC, &layout_})
         dispose(*c);
     _haikeiMC.reset();
     _closeBtn.reset();

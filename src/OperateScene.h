@@ -46,8 +46,8 @@ public:
 
 class OperateScene : public BaseScene, public FieldSteps {
 public:
-    using ScriptMaker = std::function<std::unique_ptr<FieldScript>(
-        const std::string& tag, FieldScript::HintCallback, FieldScript::PhotoHintCallback)>;
+    using ScriptMaker = std::function<std::unique_ptr<FieldScript>(const std::string& tag, FieldScript::HintCallback,
+                                                                   FieldScript::PhotoHintCallback)>;
     struct Deps {
         FieldEnv env;
         std::shared_ptr<FieldServices> services;

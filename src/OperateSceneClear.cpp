@@ -66,8 +66,10 @@ bool OperateScene::fadeStep() {
             if (fadeStep_ >= kFadeSteps) {
                 fadeStep_ = kFadeSteps;
                 delayCnt = 0;
-                if (oldStageStat == STEP_NAZOTOKI_CLEAR) clearArrangement();
-                else if (oldStageStat == STEP_SCENARIO_2) handOver();
+                if (oldStageStat == STEP_NAZOTOKI_CLEAR)
+                    clearArrangement();
+                else if (oldStageStat == STEP_SCENARIO_2)
+                    handOver();
             }
             return true;
         case STEP_FADE_DELAY:
@@ -130,12 +132,16 @@ void OperateScene::afterClear() {
     if (!d.warpKyoseiStr.empty()) {
         d.warpKyoseiStr.clear();
         const std::string talk = followUpTalk(stageTag, gameMC->getWarpStep());
-        if (talk.empty()) changeStageStat(STEP_OPERATION);  // no follow-up: back to walking
-        else dialogue_->setTalk(talk);
+        if (talk.empty())
+            changeStageStat(STEP_OPERATION);  // no follow-up: back to walking
+        else
+            dialogue_->setTalk(talk);
         return;
     }
-    if (stageSection2Trigger == 0) dialogue_->setScenario(2);
-    else dialogue_->setTalk("talk_sure");
+    if (stageSection2Trigger == 0)
+        dialogue_->setScenario(2);
+    else
+        dialogue_->setTalk("talk_sure");
 }
 
 void OperateScene::handOver() {

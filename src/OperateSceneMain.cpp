@@ -2,11 +2,11 @@
 
 #include "ButtonManager.h"
 #include "FieldPopupsMain.h"
-#include "game/GAME_BASE.h"
-#include "game/GameBaseScript.h"
 #include "Main.h"
 #include "OperateScene.h"
 #include "Tables.h"
+#include "game/GAME_BASE.h"
+#include "game/GameBaseScript.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Pro.h"
@@ -27,11 +27,21 @@ FieldEnv FieldEnv::fromMain() {
     e.clicks = m->myClickManager.get();
     e.disposer = m->mcInBmpDisposer.get();
     e.bitmaps = m->bitmapDataMaster.get();
-    e.playSE = [m](const std::string& n) { if (m->soundMaster) m->soundMaster->playSE(n); };
-    e.stopSE = [m](const std::string& n) { if (m->soundMaster) m->soundMaster->stopSE(n); };
-    e.stopSEAll = [m] { if (m->soundMaster) m->soundMaster->stopSEAll(); };
-    e.playFadeBGM = [m](const std::string& n, int ms) { if (m->soundMaster) m->soundMaster->playFadeBGM(n, ms); };
-    e.stopFadeBGM = [m](int ms) { if (m->soundMaster) m->soundMaster->stopFadeBGM(ms); };
+    e.playSE = [m](const std::string& n) {
+        if (m->soundMaster) m->soundMaster->playSE(n);
+    };
+    e.stopSE = [m](const std::string& n) {
+        if (m->soundMaster) m->soundMaster->stopSE(n);
+    };
+    e.stopSEAll = [m] {
+        if (m->soundMaster) m->soundMaster->stopSEAll();
+    };
+    e.playFadeBGM = [m](const std::string& n, int ms) {
+        if (m->soundMaster) m->soundMaster->playFadeBGM(n, ms);
+    };
+    e.stopFadeBGM = [m](int ms) {
+        if (m->soundMaster) m->soundMaster->stopFadeBGM(ms);
+    };
     e.nowSeconds = [] { return rt::runtime().wallClockMs() / 1000; };
     e.fps = m->fps;
     return e;

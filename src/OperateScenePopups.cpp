@@ -146,8 +146,10 @@ void OperateScene::adCallBack(int kind, const std::string& result) {
     p->setInput(kind, true);
     if (result == "finished") {
         if (env_.pro) {
-            if (kind == FieldPopups::POP_FOTTER_HINT) env_.pro->setHintStat(selectNo);
-            else env_.pro->setPhotoHintStat(selectNo);
+            if (kind == FieldPopups::POP_FOTTER_HINT)
+                env_.pro->setHintStat(selectNo);
+            else
+                env_.pro->setPhotoHintStat(selectNo);
         }
         p->showUnlocked(kind);
     } else if (result == "failed") {
@@ -164,8 +166,10 @@ void OperateScene::photoGetPopOpen() {
 void OperateScene::callBackPhotoGetPopClosed() {
     if (!env_.pro) return;
     if (env_.pro->getTutorialFlg() && deps_.services) deps_.services->showFooter();
-    if (env_.pro->getPhotoTutorialFlg()) changeStageStat(STEP_OPERATION);
-    else tutorialPopOpen(FieldPopups::PHOTO_TUTORIAL);
+    if (env_.pro->getPhotoTutorialFlg())
+        changeStageStat(STEP_OPERATION);
+    else
+        tutorialPopOpen(FieldPopups::PHOTO_TUTORIAL);
     env_.pro->setPhotoStat(selectNo);
 }
 
@@ -200,6 +204,7 @@ void OperateScene::callBackTutorialEnd(int which, int step) {
                 changeStageStat(STEP_OPERATION);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }

@@ -6,8 +6,8 @@
 #include "lib/Pro.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/FieldPopups.h"
-#include "mc/game/HeaderMC.h"
 #include "mc/game/FooterMC.h"
+#include "mc/game/HeaderMC.h"
 #include "mc/game/ItemSlots.h"
 #include "mc/game/TouchControl.h"
 
@@ -47,8 +47,8 @@ void OperateScene::makeDialogue() {
     };
     h.talkEnded = [this] { talkEnded(); };
     h.scenarioEnded = [this] { scenarioEnded(); };
-    dialogue_ = std::make_unique<DialoguePlayer>(std::move(h),
-                                                 DialoguePlayer::Episode{stageTag, stageCharName, env_.fps});
+    dialogue_ =
+        std::make_unique<DialoguePlayer>(std::move(h), DialoguePlayer::Episode{stageTag, stageCharName, env_.fps});
 }
 
 void OperateScene::talkEnded() {

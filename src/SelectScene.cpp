@@ -9,6 +9,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/McParts.h"
+#include "mc/select/PageDots.h"
 #include "pop/ConfirmPop.h"
 #include "pop/ReviewPop.h"
 #include "runtime/Runtime.h"
@@ -43,7 +44,7 @@ void SelectScene::build() {
         _pageNoTxt->setMouseEnabled(false);
     }
     buttonVisibleCheck();
-    layoutDots();
+    mcselect::layoutPageDots(DOT_ARR, _leftBtn, _rightBtn);
     confirmPop = std::make_shared<ConfirmPop>();
     screen_->addChild(confirmPop);
     bandsToTop();
@@ -146,7 +147,8 @@ void SelectScene::play_loop() {
     const int touchEvent = std::exchange(gamenTouchEventFlg, 0);
 
     switch (sceneStat) {
-        case STEP_END: return;
+        case STEP_END:
+            return;
         case STEP_START: {
             auto shown = page(pageNo);
             if (shown) shown->play_loop();
@@ -164,7 +166,8 @@ void SelectScene::play_loop() {
             }
             return;
         }
-        default: break;
+        default:
+            break;
     }
     if (moveFlg > 0) {
         runPageTurn();
@@ -194,12 +197,11 @@ void SelectScene::play_loop() {
 }
 
 void SelectScene::swipeRule(int& moveRequest, int& touched) {
-    const std::int64_t held = rt::runtime().getTimer() - touchDownTime;
-    const double dx = touchUpPoint.x - touchDownPoint.x;
-    if (held >= SWIPE_MS || std::abs(dx) <= SWIPE_DISTANCE) return;
+    const auto swipe = mcselect::swipeTurn(touchUpPoint.x - touchDownPoint.x, rt::runtime().getTimer() - touchDownTime,
+                                           pageNo, PAGE_MAX);
+    if (!swipe.swiped) return;
     touched = 0;
-    if (dx < 0 && pageNo < PAGE_MAX) moveRequest = PAGE_NEXT;
-    if (dx > 0 && pageNo > 1) moveRequest = PAGE_PREV;
+    if (swipe.turn != 0) moveRequest = swipe.turn > 0 ? PAGE_NEXT : PAGE_PREV;
 }
 
 void SelectScene::startPageTurn(int direction) {
@@ -279,17 +281,7 @@ void SelectScene::buttonVisibleCheck() {
         mc::show(_leftBtn, true);
         mc::show(_rightBtn, true);
     }
-    for (int i = 1; i <= PAGE_MAX; ++i) mc::gotoFrame(DOT_ARR[static_cast<std::size_t>(i)], i == pageNo ? 2 : 1);
-}
-
-void SelectScene::layoutDots() {
-    if (!_leftBtn || !_rightBtn || PAGE_MAX < 1) return;
-    const double dotWidth = DOT_ARR[1]->width();
-    const double min = _leftBtn->x() + _leftBtn->width() / 4;
-    const double max = _rightBtn->x() - _rightBtn->width() / 4;
-    const double gap = (max - min - PAGE_MAX * dotWidth) / (PAGE_MAX + 1);
-    for (int i = 1; i <= PAGE_MAX; ++i)
-        DOT_ARR[static_cast<std::size_t>(i)]->setX(min + gap + dotWidth / 2 + (i - 1) * (dotWidth + gap));
+    mcselect::markPageDot(DOT_ARR, pageNo);
 }
 
 void SelectScene::release() {

@@ -26,8 +26,6 @@ public:
     static constexpr int BUTTON_ALBUM = 1;
     static constexpr int PAGE_PREV = 1, PAGE_NEXT = 2;
     static constexpr int TOUCH_DOWN = 1, TOUCH_UP = 2;
-    static constexpr std::int64_t SWIPE_MS = 300;
-    static constexpr double SWIPE_DISTANCE = 80;
 
     void play_loop() override;
 
@@ -55,7 +53,6 @@ private:
     void showStartPage();
     void listen();
     void buttonVisibleCheck();
-    void layoutDots();
     void swipeRule(int& moveRequest, int& touchedStage);
     void startPageTurn(int direction);
     void runPageTurn();

@@ -54,7 +54,6 @@ public:
     [[nodiscard]] const std::shared_ptr<AfterPop>& after() const { return afterPop; }
     [[nodiscard]] const std::shared_ptr<LogPop>& log() const { return logPop; }
     [[nodiscard]] const std::shared_ptr<MenuPop>& menu() const { return menuPop; }
-    [[nodiscard]] const std::shared_ptr<NoAdPop>& noAd() const { return noAdPop; }
 
 private:
     rt::Container* scene_ = nullptr;

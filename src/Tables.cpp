@@ -42,7 +42,8 @@ void Tables::parse(Table& t) {
 const std::string& Tables::cell(const Table& t, int row, int col) {
     if (t.grid.empty()) return kEmpty;
     // A row outside the table answers the header row, as a missed lookup does.
-    const auto& r = (row < 0 || row >= static_cast<int>(t.grid.size())) ? t.grid[0] : t.grid[static_cast<std::size_t>(row)];
+    const auto& r =
+        (row < 0 || row >= static_cast<int>(t.grid.size())) ? t.grid[0] : t.grid[static_cast<std::size_t>(row)];
     if (col < 0 || col >= static_cast<int>(r.size())) return kEmpty;
     return r[static_cast<std::size_t>(col)];
 }
@@ -75,30 +76,63 @@ int Tables::getStageNum() {
     loadStageData();
     return std::max(0, static_cast<int>(STAGE_DATA_ARR.grid.size()) - 1);
 }
-int Tables::getSaveKanriNo(int s) { loadStageData(); return toInt(cell(STAGE_DATA_ARR, s, STAGE_KANRI_NO)); }
-std::string Tables::getStageTag(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_TAG); }
-std::string Tables::getStageName(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_NAME); }
+int Tables::getSaveKanriNo(int s) {
+    loadStageData();
+    return toInt(cell(STAGE_DATA_ARR, s, STAGE_KANRI_NO));
+}
+std::string Tables::getStageTag(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_TAG);
+}
+std::string Tables::getStageName(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_NAME);
+}
 std::string Tables::getStageCharName(int s, int n) {
     loadStageData();
     if (n < 1 || n > 10) return kEmpty;
     return cell(STAGE_DATA_ARR, s, STAGE_CHAR_NAME1 + n - 1);
 }
-int Tables::getStageSection2No(int s) { loadStageData(); return toInt(cell(STAGE_DATA_ARR, s, STAGE_SECTION2_NO)); }
+int Tables::getStageSection2No(int s) {
+    loadStageData();
+    return toInt(cell(STAGE_DATA_ARR, s, STAGE_SECTION2_NO));
+}
 int Tables::getStageSection2Trigger(int s) {
     loadStageData();
     return toInt(cell(STAGE_DATA_ARR, s, STAGE_SECTIO2_TRIGGER));
 }
-std::string Tables::getStageStartDate(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_START_DATE); }
-std::string Tables::getStageGoalDate(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_GOAL_DATE); }
-std::string Tables::getStageAfterDate(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_AFTER_DATE); }
-std::string Tables::getStagePhotoName(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_PHOTO_NAME); }
+std::string Tables::getStageStartDate(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_START_DATE);
+}
+std::string Tables::getStageGoalDate(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_GOAL_DATE);
+}
+std::string Tables::getStageAfterDate(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_AFTER_DATE);
+}
+std::string Tables::getStagePhotoName(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_PHOTO_NAME);
+}
 int Tables::getStageRestrictAreaNo(int s) {
     loadStageData();
     return toInt(cell(STAGE_DATA_ARR, s, STAGE_RESTRECT_AREA_NO));
 }
-std::string Tables::getStageWarpTag1(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_WARP_1); }
-std::string Tables::getStageWarpTag2(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_WARP_2); }
-std::string Tables::getStageAfterBGM(int s) { loadStageData(); return cell(STAGE_DATA_ARR, s, STAGE_AFTER_BGM); }
+std::string Tables::getStageWarpTag1(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_WARP_1);
+}
+std::string Tables::getStageWarpTag2(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_WARP_2);
+}
+std::string Tables::getStageAfterBGM(int s) {
+    loadStageData();
+    return cell(STAGE_DATA_ARR, s, STAGE_AFTER_BGM);
+}
 
 // --- dialogue
 
@@ -140,8 +174,14 @@ int Tables::getHintNoByStageNo(int s) {
     loadHintData();
     return findRow(HINT_DATA_ARR, HINT_STAGE_TAG, getStageTag(s));
 }
-int Tables::getHintStepNum(int h) { loadHintData(); return toInt(cell(HINT_DATA_ARR, h, HINT_STEP_NUM)); }
-int Tables::getHintIconNum(int h) { loadHintData(); return toInt(cell(HINT_DATA_ARR, h, HINT_ICON_NUM)); }
+int Tables::getHintStepNum(int h) {
+    loadHintData();
+    return toInt(cell(HINT_DATA_ARR, h, HINT_STEP_NUM));
+}
+int Tables::getHintIconNum(int h) {
+    loadHintData();
+    return toInt(cell(HINT_DATA_ARR, h, HINT_ICON_NUM));
+}
 std::string Tables::getHintStep(int h, int num) {
     loadHintData();
     if (num < 1 || num > 8) return kEmpty;
@@ -155,10 +195,22 @@ int Tables::getHintIconPos(int h, int num) {
 
 // --- passers-by
 
-int Tables::getMobDataLength() { loadMobData(); return static_cast<int>(MOB_DATA_ARR.grid.size()); }
-int Tables::getMobPosNo(int m) { loadMobData(); return toInt(cell(MOB_DATA_ARR, m, MOB_POS_NO)); }
-int Tables::getMobBmpNo(int m) { loadMobData(); return toInt(cell(MOB_DATA_ARR, m, MOB_BMP_NO)); }
-int Tables::getMobEventNo(int m) { loadMobData(); return toInt(cell(MOB_DATA_ARR, m, MOB_EVENT_NO)); }
+int Tables::getMobDataLength() {
+    loadMobData();
+    return static_cast<int>(MOB_DATA_ARR.grid.size());
+}
+int Tables::getMobPosNo(int m) {
+    loadMobData();
+    return toInt(cell(MOB_DATA_ARR, m, MOB_POS_NO));
+}
+int Tables::getMobBmpNo(int m) {
+    loadMobData();
+    return toInt(cell(MOB_DATA_ARR, m, MOB_BMP_NO));
+}
+int Tables::getMobEventNo(int m) {
+    loadMobData();
+    return toInt(cell(MOB_DATA_ARR, m, MOB_EVENT_NO));
+}
 
 // --- map
 
@@ -190,19 +242,49 @@ int Tables::getMapLength_X() {
     loadMapData();
     return MAP_DATA_ARR.grid.empty() ? 0 : static_cast<int>(MAP_DATA_ARR.grid[0].size());
 }
-int Tables::getMapLength_Y() { loadMapData(); return static_cast<int>(MAP_DATA_ARR.grid.size()); }
+int Tables::getMapLength_Y() {
+    loadMapData();
+    return static_cast<int>(MAP_DATA_ARR.grid.size());
+}
 
 // --- warps
 
-int Tables::getWarpNoByTag(const std::string& tag) { loadWarpData(); return findRow(WARP_DATA_ARR, WARP_TAG, tag); }
-std::string Tables::getWarpTag(int w) { loadWarpData(); return cell(WARP_DATA_ARR, w, WARP_TAG); }
-std::string Tables::getWarpName(int w) { loadWarpData(); return cell(WARP_DATA_ARR, w, WARP_MAP_NAME); }
-std::string Tables::getWarpDetail(int w) { loadWarpData(); return cell(WARP_DATA_ARR, w, WARP_DETAIL); }
-int Tables::getWarpX(int w) { loadWarpData(); return toInt(cell(WARP_DATA_ARR, w, WARP_CELL_X)); }
-int Tables::getWarpY(int w) { loadWarpData(); return toInt(cell(WARP_DATA_ARR, w, WARP_CELL_Y)); }
-int Tables::getWarpPlayerZ(int w) { loadWarpData(); return toInt(cell(WARP_DATA_ARR, w, WARP_PLAYER_Z)); }
-int Tables::getWarpHeightStep(int w) { loadWarpData(); return toInt(cell(WARP_DATA_ARR, w, WARP_HEIGHT_STEP)); }
-int Tables::getWarpActiveAreaNo(int w) { loadWarpData(); return toInt(cell(WARP_DATA_ARR, w, WARP_ACTIVE_AREA_NO)); }
+int Tables::getWarpNoByTag(const std::string& tag) {
+    loadWarpData();
+    return findRow(WARP_DATA_ARR, WARP_TAG, tag);
+}
+std::string Tables::getWarpTag(int w) {
+    loadWarpData();
+    return cell(WARP_DATA_ARR, w, WARP_TAG);
+}
+std::string Tables::getWarpName(int w) {
+    loadWarpData();
+    return cell(WARP_DATA_ARR, w, WARP_MAP_NAME);
+}
+std::string Tables::getWarpDetail(int w) {
+    loadWarpData();
+    return cell(WARP_DATA_ARR, w, WARP_DETAIL);
+}
+int Tables::getWarpX(int w) {
+    loadWarpData();
+    return toInt(cell(WARP_DATA_ARR, w, WARP_CELL_X));
+}
+int Tables::getWarpY(int w) {
+    loadWarpData();
+    return toInt(cell(WARP_DATA_ARR, w, WARP_CELL_Y));
+}
+int Tables::getWarpPlayerZ(int w) {
+    loadWarpData();
+    return toInt(cell(WARP_DATA_ARR, w, WARP_PLAYER_Z));
+}
+int Tables::getWarpHeightStep(int w) {
+    loadWarpData();
+    return toInt(cell(WARP_DATA_ARR, w, WARP_HEIGHT_STEP));
+}
+int Tables::getWarpActiveAreaNo(int w) {
+    loadWarpData();
+    return toInt(cell(WARP_DATA_ARR, w, WARP_ACTIVE_AREA_NO));
+}
 
 // --- items and quests
 
@@ -219,7 +301,10 @@ int Tables::getQuestNoByStageNo(int s) {
     loadQuestData();
     return findRow(QUEST_DATA_ARR, QUEST_STAGE_TAG, getStageTag(s));
 }
-int Tables::getQuestStepNum(int q) { loadQuestData(); return toInt(cell(QUEST_DATA_ARR, q, QUEST_NUM)); }
+int Tables::getQuestStepNum(int q) {
+    loadQuestData();
+    return toInt(cell(QUEST_DATA_ARR, q, QUEST_NUM));
+}
 std::string Tables::getQuestContents(int q, int num) {
     loadQuestData();
     if (num < 0 || num > QUEST_MAX) return kEmpty;

@@ -30,8 +30,8 @@ public:
     inline static const std::string TAG_TALK = "talk_";
     static constexpr int CHIP_WIDTH = 64, CHIP_HEIGHT = 32, CHIP_SPACE = 6;
     static constexpr int AREA_JINJA = 1, AREA_SAKURA = 2, AREA_SANDO = 3, AREA_SCHOOL = 4, AREA_KOEN = 5,
-                         AREA_CHILD = 6, AREA_TEIEN = 7, AREA_SHOTEN_NORTH = 8, AREA_SHOTEN_SOUTH = 9,
-                         AREA_DEPART = 10, AREA_YAKUBA = 11, AREA_STATION = 12;
+                         AREA_CHILD = 6, AREA_TEIEN = 7, AREA_SHOTEN_NORTH = 8, AREA_SHOTEN_SOUTH = 9, AREA_DEPART = 10,
+                         AREA_YAKUBA = 11, AREA_STATION = 12;
     static constexpr int QUEST_MAX = 7;
     static constexpr int COLOR_DEFAULT_NO = 9, COLOR_TENSHU_NO = 10;
     inline static const std::string COLOR_DEFAULT_CODE = "#a2837c";

@@ -55,12 +55,18 @@ void TitleScene::bindScreen() {
 
 rt::ContainerPtr TitleScene::button(int code) const {
     switch (code) {
-        case BUTTON_START: return _startBtn;
-        case BUTTON_PRAIVACY: return _privacyBtn;
-        case BUTTON_LINE: return _lineBtn;
-        case BUTTON_OSUSUME: return _osusumeBtn;
-        case BUTTON_SHARE: return _shareBtn;
-        default: return nullptr;
+        case BUTTON_START:
+            return _startBtn;
+        case BUTTON_PRAIVACY:
+            return _privacyBtn;
+        case BUTTON_LINE:
+            return _lineBtn;
+        case BUTTON_OSUSUME:
+            return _osusumeBtn;
+        case BUTTON_SHARE:
+            return _shareBtn;
+        default:
+            return nullptr;
     }
 }
 
@@ -105,14 +111,16 @@ void TitleScene::play_loop() {
     if (lineAtPop) lineAtPop->play_loop();
     if (sharePop) sharePop->play_loop();
     switch (partFlg) {
-        case PART_END: return;
+        case PART_END:
+            return;
         case PART_TAIKI:
             if (adOnScreen()) partFlg = PART_JISHA_TAIKI;
             break;
         case PART_JISHA_TAIKI:
             if (!adOnScreen()) partFlg = PART_TAIKI;
             return;
-        default: break;
+        default:
+            break;
     }
     act(code);
     if (main != nullptr) managers::runPendingSave(*main);
@@ -120,14 +128,23 @@ void TitleScene::play_loop() {
 
 void TitleScene::act(int code) {
     switch (code) {
-        case BUTTON_START: start(); break;
-        case BUTTON_PRAIVACY: SysUtil::openPrivacyPolicy(); break;
-        case BUTTON_LINE: openLineAt(); break;
+        case BUTTON_START:
+            start();
+            break;
+        case BUTTON_PRAIVACY:
+            SysUtil::openPrivacyPolicy();
+            break;
+        case BUTTON_LINE:
+            openLineAt();
+            break;
         case BUTTON_OSUSUME:
             if (main != nullptr && main->adManager) main->adManager->_start_jishaWall();
             break;
-        case BUTTON_SHARE: openShare(); break;
-        default: break;
+        case BUTTON_SHARE:
+            openShare();
+            break;
+        default:
+            break;
     }
 }
 

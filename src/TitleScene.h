@@ -19,8 +19,7 @@ class SharePop;
 class TitleScene : public BaseScene {
 public:
     static constexpr int PART_END = 0, PART_TAIKI = 1, PART_JISHA_TAIKI = 2;
-    static constexpr int BUTTON_START = 1, BUTTON_PRAIVACY = 2, BUTTON_LINE = 3, BUTTON_OSUSUME = 4,
-                         BUTTON_SHARE = 5;
+    static constexpr int BUTTON_START = 1, BUTTON_PRAIVACY = 2, BUTTON_LINE = 3, BUTTON_OSUSUME = 4, BUTTON_SHARE = 5;
     static constexpr int SAKURA_MAX = 10;
     static constexpr int RAND_X_MAX = 640, RAND_SCALE_MAX = 12, RAND_FRAME_MAX = 272;
     static constexpr const char* SCREEN_CLIP = "TitleScreen";

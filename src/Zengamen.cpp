@@ -65,8 +65,8 @@ Zengamen::Zengamen(Main& parent, rt::Stage&, const std::string& host, int appId,
     (void)language;  // the frame's artwork is the Japanese one for every language in this build
     closeTap_ = button_close->on(rt::PointerEventType::Down, [this](rt::PointerEvent&) { call_zengamen_stop(0); });
     setPosition(-3000, -3000);
-    page_ = std::make_unique<AdZengamen>(AdJishaPage::Owner{[this] { _complete(); }, [this] { _error(); }}, host,
-                                         appId, vNo, d.height, d.width);
+    page_ = std::make_unique<AdZengamen>(AdJishaPage::Owner{[this] { _complete(); }, [this] { _error(); }}, host, appId,
+                                         vNo, d.height, d.width);
     anim_loading->setVisible(false);
 }
 

@@ -14,8 +14,8 @@ using S = FieldSteps;
 namespace {
 
 const EpisodeSpec& komoreSpec() {
-    static const EpisodeSpec s{.cast = {{.spot = 880, .bmp = 71, .eventTag = 100701, .talkMax = 2,
-                                         .solid = {SolidRule::UntilClear}}}};
+    static const EpisodeSpec s{
+        .cast = {{.spot = 880, .bmp = 71, .eventTag = 100701, .talkMax = 2, .solid = {SolidRule::UntilClear}}}};
     return s;
 }
 
@@ -30,9 +30,12 @@ std::string town() {
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 120; ++x) {
             if (x) out += '\t';
-            if (x == 87 && y == 83) out += "1,001,880";
-            else if (x == 86 && (y == 83 || y == 84)) out += "9,001,000,100701";
-            else out += x == 0 || y == 0 || x == 119 || y == 99 ? "1,000,000" : "0,001,000";
+            if (x == 87 && y == 83)
+                out += "1,001,880";
+            else if (x == 86 && (y == 83 || y == 84))
+                out += "9,001,000,100701";
+            else
+                out += x == 0 || y == 0 || x == 119 || y == 99 ? "1,000,000" : "0,001,000";
         }
         out += '\n';
     }
@@ -47,8 +50,10 @@ rt::Point centre(const rt::DisplayPtr& d) {
 }  // namespace
 
 TEST(OperateSceneEpisode, SwipeIntoAPersonAndTalk) {
-    FieldRig rig({{"talk_opening", "+", "none", "春の匂いがする。"}, {"end", "+", "+", "+"},
-                  {"talk_1_1", "+", "ハル", "来てくれたんだ。"}, {"+", "change1X", "ハル", "ねえ、聞いて。"},
+    FieldRig rig({{"talk_opening", "+", "none", "春の匂いがする。"},
+                  {"end", "+", "+", "+"},
+                  {"talk_1_1", "+", "ハル", "来てくれたんだ。"},
+                  {"+", "change1X", "ハル", "ねえ、聞いて。"},
                   {"end", "+", "+", "+"}},
                  "KOMORE", 0, 1120, town());
     GAME_BASE::registerEpisode("KOMORE", [](FieldContext c) { return std::make_shared<GAME_KOMORE>(c); });

@@ -94,8 +94,10 @@ TEST(OperateScene, StageOneOpensTheTutorialTheFirstTimeOnly) {
 }
 
 TEST(OperateScene, EventButtonShowsTheKindFacedAndActsOnlyWhileWalking) {
-    FieldRig rig(with({{"talk_1_1", "+", "ハル", "やあ"}, {"end", "+", "+", "+"},
-                       {"talk_auto", "+", "none", "風が吹いた"}, {"end", "+", "+", "+"}}));
+    FieldRig rig(with({{"talk_1_1", "+", "ハル", "やあ"},
+                       {"end", "+", "+", "+"},
+                       {"talk_auto", "+", "none", "風が吹いた"},
+                       {"end", "+", "+", "+"}}));
     rig.start();
     toWalking(rig);
     auto button = rig.scene->touch()->eventButton();
@@ -156,8 +158,11 @@ TEST(OperateScene, EventButtonTapOutsideWalkingIsDropped) {
 }
 
 TEST(OperateScene, ClearWithTriggerZeroWarpsPlaysTheClosingSceneAndHandsOver) {
-    FieldRig rig(with({{"talk_1_1", "+", "ハル", "ありがとう"}, {"+", "clear", "+", "+"}, {"end", "+", "+", "+"},
-                       {"scenario_2", "+", "ハル", "また会えたね"}, {"end", "+", "+", "+"}}));
+    FieldRig rig(with({{"talk_1_1", "+", "ハル", "ありがとう"},
+                       {"+", "clear", "+", "+"},
+                       {"end", "+", "+", "+"},
+                       {"scenario_2", "+", "ハル", "また会えたね"},
+                       {"end", "+", "+", "+"}}));
     for (int step = Tables::STEP_KAIHO_TAIKI; step <= Tables::STEP_NAZOTOKI; ++step) rig.pro->changeStageStep(2, step);
     rig.start();
     toWalking(rig);
@@ -190,8 +195,10 @@ TEST(OperateScene, ClearWithTriggerZeroWarpsPlaysTheClosingSceneAndHandsOver) {
 }
 
 TEST(OperateScene, ClearWithTriggerOneStaysAndPlaysTheSureTalk) {
-    FieldRig rig(with({{"talk_1_1", "clear", "+", "+"}, {"end", "+", "+", "+"},
-                       {"talk_sure", "+", "ハル", "公園で待ってる"}, {"end", "+", "+", "+"}}),
+    FieldRig rig(with({{"talk_1_1", "clear", "+", "+"},
+                       {"end", "+", "+", "+"},
+                       {"talk_sure", "+", "ハル", "公園で待ってる"},
+                       {"end", "+", "+", "+"}}),
                  "KOMORE", 1);
     rig.start();
     toWalking(rig);
@@ -242,10 +249,8 @@ TEST(OperateScene, WarpInterstitialNeedsTimeAClearAndNoSkipMode) {
         bool skip, shown;
     };
     const std::vector<Case> cases = {
-        {"all met", 30, 200, 1, false, true},
-        {"first 20 seconds", 19, 200, 1, false, false},
-        {"recent video", 30, 119, 1, false, false},
-        {"skip mode", 30, 200, 1, true, false},
+        {"all met", 30, 200, 1, false, true},          {"first 20 seconds", 19, 200, 1, false, false},
+        {"recent video", 30, 119, 1, false, false},    {"skip mode", 30, 200, 1, true, false},
         {"nothing cleared", 30, 200, 0, false, false},
     };
     for (const Case& c : cases) {
@@ -268,7 +273,8 @@ TEST(OperateScene, WarpInterstitialNeedsTimeAClearAndNoSkipMode) {
 }
 
 TEST(OperateScene, ItemFlagsFillSlotsInTalkFramesAndASlotTapShowsItsName) {
-    FieldRig rig(with({{"talk_1_1", "kaiwa_get_item1", "ハル", "これをあげる"}, {"+", "+", "ハル", "大事にね"},
+    FieldRig rig(with({{"talk_1_1", "kaiwa_get_item1", "ハル", "これをあげる"},
+                       {"+", "+", "ハル", "大事にね"},
                        {"end", "+", "+", "+"}}));
     rig.start();
     toWalking(rig);

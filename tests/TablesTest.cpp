@@ -30,14 +30,17 @@ struct Fixture {
               "no\ttag\tt\tstepNum\ticonNum\ts1\ts2\ts3\ts4\ts5\ts6\ts7\ts8\tA\tB\tC\tD\tE\tF\n"
               "1\tSUMIRE\tt\t2\t1\tA_一\tB_二\tnone\tnone\tnone\tnone\tnone\tnone\t901\t0\t0\t0\t0\t0\n");
         write("mapData.txt", "1,000,000\t9,091,491,999992\t0,000\n0,001,000,100704\t1,000,000\t1,000,000\n");
-        write("warpData.txt", "no\ttag\tmapName\tdetail\ttownNo\tx\ty\tz\th\tarea\tc\n"
-                              "1\tJINJA\t神社\tnone\t1\t90\t60\t0\t0\t1\tc\n");
+        write("warpData.txt",
+              "no\ttag\tmapName\tdetail\ttownNo\tx\ty\tz\th\tarea\tc\n"
+              "1\tJINJA\t神社\tnone\t1\t90\t60\t0\t0\t1\tc\n");
         write("mobData.txt", "no\tpos\tname\tbmp\tevent\ttalk\n1\t801\tx\t3\t100801\t0\n2\t0\tnone\t0\t0\t0\n");
         write("itemData.txt", "no\ttag\tt\tstepNum\ti1\ti2\ti3\ti4\n1\tSUMIRE\tt\t1\t鍵\tnone\tnone\tnone\n");
         write("questData.txt",
-              "no\ttag\tstepNum\ts0\ts1\ts2\ts3\ts4\ts5\ts6\ts7\n1\tSUMIRE\t2\t探す\t渡す\tnone\tnone\tnone\tnone\tnone\tnone\n");
-        write("colorData.txt", "ステージ\t名前\t吹き出しカラー\tログカラー\nSUMIRE\tカナ\t3\t#894fc5\n"
-                               "SUMIRE\t店主\t1\t#d1385c\nTUTORIAL\tミオ\t2\t#2c71c9\n");
+              "no\ttag\tstepNum\ts0\ts1\ts2\ts3\ts4\ts5\ts6\ts7\n1\tSUMIRE\t2\t探す\t渡す\tnone\tnone\tnone\tnone\tnone"
+              "\tnone\n");
+        write("colorData.txt",
+              "ステージ\t名前\t吹き出しカラー\tログカラー\nSUMIRE\tカナ\t3\t#894fc5\n"
+              "SUMIRE\t店主\t1\t#d1385c\nTUTORIAL\tミオ\t2\t#2c71c9\n");
         texts.addAll();
     }
     void write(const char* name, const std::string& text) { ASSERT_TRUE(rt::files::writeText(dir.path / name, text)); }
@@ -118,10 +121,10 @@ TEST(Tables, MapCellsDecodeByPositionAndOutsideCellsAreBlocked) {
 
 TEST(Tables, TownGeometryAndLayoutOffset) {
     const std::tuple<int, int, int> areas[] = {
-        {78, 30, Tables::AREA_SAKURA},   {79, 30, Tables::AREA_JINJA},   {96, 30, Tables::AREA_JINJA},
-        {97, 30, Tables::AREA_SCHOOL},   {156, 30, Tables::AREA_SCHOOL}, {157, 30, Tables::AREA_SANDO},
-        {157, 31, Tables::AREA_SCHOOL},  {78, 43, Tables::AREA_JINJA},   {138, 120, Tables::AREA_CHILD},
-        {139, 120, Tables::AREA_KOEN},   {96, 144, Tables::AREA_TEIEN},  {97, 186, Tables::AREA_YAKUBA},
+        {78, 30, Tables::AREA_SAKURA},    {79, 30, Tables::AREA_JINJA},   {96, 30, Tables::AREA_JINJA},
+        {97, 30, Tables::AREA_SCHOOL},    {156, 30, Tables::AREA_SCHOOL}, {157, 30, Tables::AREA_SANDO},
+        {157, 31, Tables::AREA_SCHOOL},   {78, 43, Tables::AREA_JINJA},   {138, 120, Tables::AREA_CHILD},
+        {139, 120, Tables::AREA_KOEN},    {96, 144, Tables::AREA_TEIEN},  {97, 186, Tables::AREA_YAKUBA},
         {157, 187, Tables::AREA_STATION}, {0, 0, Tables::AREA_SAKURA},
     };
     for (auto [x, y, area] : areas) EXPECT_EQ(Tables::checkActiveArea(x, y), area) << x << "," << y;

@@ -66,6 +66,23 @@ void AdJishaPage::place() {
     if (webView_) webView_->viewPort(pageRect());
 }
 
+void AdJishaPage::show() {
+    place();
+    if (owner_.complete) owner_.complete();
+}
+
+void AdJishaPage::settleLoad() {
+    if (titleFails(webView_->title())) {
+        ngFlg_ = 1;
+        park();
+        if (owner_.error) owner_.error();
+        return;
+    }
+    ngFlg_ = 0;
+    compFlg_ = 1;
+    if (startFlg_ == 1) show();
+}
+
 void AdJishaPage::loadFresh() {
     const int ram = rt::hasRuntime() ? rt::runtime().randomInt(1, 1000) : 1;
     adUrl_ram = adUrl_ + "&xram=" + std::to_string(ram);
@@ -102,8 +119,8 @@ std::string pageBase(const std::string& host, const std::string& path, const std
 
 AdAppJisha::AdAppJisha(Owner owner, const std::string& host, int appId, const std::string& vNo, int displayHeight)
     : AdJishaPage(std::move(owner), NativeWebViewPackage::TYPE_WALL, -2000) {
-    adUrl_ = pageBase(host, "/prof/index_ver3.php", "wall.html") + "app_id=" + std::to_string(appId) +
-             "&v_no=" + vNo + "&width=620&height=" + std::to_string(displayHeight - 120) +
+    adUrl_ = pageBase(host, "/prof/index_ver3.php", "wall.html") + "app_id=" + std::to_string(appId) + "&v_no=" + vNo +
+             "&width=620&height=" + std::to_string(displayHeight - 120) +
              "&runtimeVer=" + std::to_string(runtimeMajorVersion()) + "&platform=native";
     ensureWebView();
 }
@@ -119,27 +136,13 @@ void AdAppJisha::_start() {
     startFlg_ = 1;
     ensureWebView();
     if (ngFlg_ == 0) {
-        place();
-        if (owner_.complete) owner_.complete();
+        show();
         return;
     }
     loadFresh();
 }
 
-void AdAppJisha::onComplete() {
-    if (titleFails(webView_->title())) {
-        ngFlg_ = 1;
-        park();
-        if (owner_.error) owner_.error();
-        return;
-    }
-    ngFlg_ = 0;
-    compFlg_ = 1;
-    if (startFlg_ == 1) {
-        place();
-        if (owner_.complete) owner_.complete();
-    }
-}
+void AdAppJisha::onComplete() { settleLoad(); }
 
 void AdAppJisha::_stop() {
     startFlg_ = 0;
@@ -169,8 +172,7 @@ void AdZengamen::_start() {
     ensureWebView();
     startFlg_ = 1;
     if (compFlg_ == 1) {
-        place();
-        if (owner_.complete) owner_.complete();
+        show();
         return;
     }
     loadFresh();
@@ -181,18 +183,7 @@ void AdZengamen::onComplete() {
         park();
         return;
     }
-    if (titleFails(webView_->title())) {
-        ngFlg_ = 1;
-        park();
-        if (owner_.error) owner_.error();
-        return;
-    }
-    ngFlg_ = 0;
-    compFlg_ = 1;
-    if (startFlg_ == 1) {
-        place();
-        if (owner_.complete) owner_.complete();
-    }
+    settleLoad();
 }
 
 void AdZengamen::_stop() {

@@ -33,7 +33,6 @@ public:
     void _deleteWebView();
 
     [[nodiscard]] const std::string& adUrl() const { return adUrl_; }
-    [[nodiscard]] const std::string& adUrlRam() const { return adUrl_ram; }
     [[nodiscard]] int ngFlg() const { return ngFlg_; }
     [[nodiscard]] int startFlg() const { return startFlg_; }
     [[nodiscard]] int compFlg() const { return compFlg_; }
@@ -45,6 +44,10 @@ protected:
     void ensureWebView();
     void park();
     void place();
+    // Places the view and tells the owner the page is up.
+    void show();
+    // A completed load: a failed page is parked and reported, a good one shown if started.
+    void settleLoad();
     // Loads the address with a fresh random suffix; a load that throws counts as an error.
     void loadFresh();
     virtual void onComplete() = 0;

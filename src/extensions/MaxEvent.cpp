@@ -53,8 +53,8 @@ std::vector<std::string> splitLevel(const std::string& level) {
 }  // namespace
 
 MaxEvent MaxEvent::fromStatus(const std::string& code, const std::string& level) {
-    static const std::array<std::string, 7> keys{"AdUnitID:",  "AdNetworkName:", "Placement:",   "CreativeId:",
-                                                 "DspName:",   "ErrorCode:",     "ErrorMessage:"};
+    static const std::array<std::string, 7> keys{
+        "AdUnitID:", "AdNetworkName:", "Placement:", "CreativeId:", "DspName:", "ErrorCode:", "ErrorMessage:"};
     std::array<std::string, 7> fields;
     for (const std::string& item : splitLevel(level)) {
         for (std::size_t k = 0; k < keys.size(); ++k) {

@@ -83,8 +83,10 @@ bool MaxExtension::native(const std::string& function, std::vector<MaxArg> args)
 }
 
 void MaxExtension::initialize(bool verbose) {
-    if (stub_) stub_->initialize();
-    else native("BRVMaxInitializeSdk", {verbose});
+    if (stub_)
+        stub_->initialize();
+    else
+        native("BRVMaxInitializeSdk", {verbose});
 }
 bool MaxExtension::isInitializedSdk() { return stub_ ? stub_->isInitialized() : native("BRVMaxIsInitializedSdk"); }
 bool MaxExtension::setHasUserConsent(bool v) { return !stub_ && native("BRVMaxSetHasUserConsent", {v}); }
@@ -108,15 +110,19 @@ void MaxExtension::disableCreativeDebugger() {
 }
 
 void MaxExtension::initInterstitialAd(const std::string& id) {
-    if (stub_) stub_->initInterstitialAd(id);
-    else native("BRVMaxInitInterstitialAd", {id});
+    if (stub_)
+        stub_->initInterstitialAd(id);
+    else
+        native("BRVMaxInitInterstitialAd", {id});
 }
 bool MaxExtension::isReadyInterstitialAd() {
     return stub_ ? stub_->isReadyInterstitialAd() : native("BRVMaxIsReadyInterstitialAd");
 }
 void MaxExtension::loadInterstitialAd() {
-    if (stub_) stub_->loadInterstitialAd();
-    else native("BRVMaxLoadInterstitialAd");
+    if (stub_)
+        stub_->loadInterstitialAd();
+    else
+        native("BRVMaxLoadInterstitialAd");
 }
 bool MaxExtension::showInterstitialAd() {
     if (stub_) {
@@ -126,13 +132,19 @@ bool MaxExtension::showInterstitialAd() {
     return native("BRVMaxShowInterstitialAd");
 }
 void MaxExtension::initRewardedAd(const std::string& id) {
-    if (stub_) stub_->initRewardedAd(id);
-    else native("BRVMaxInitRewardedAd", {id});
+    if (stub_)
+        stub_->initRewardedAd(id);
+    else
+        native("BRVMaxInitRewardedAd", {id});
 }
-bool MaxExtension::isReadyRewardedAd() { return stub_ ? stub_->isReadyRewardedAd() : native("BRVMaxIsReadyRewardedAd"); }
+bool MaxExtension::isReadyRewardedAd() {
+    return stub_ ? stub_->isReadyRewardedAd() : native("BRVMaxIsReadyRewardedAd");
+}
 void MaxExtension::loadRewardedAd() {
-    if (stub_) stub_->loadRewarded();
-    else native("BRVMaxLoadRewardedAd");
+    if (stub_)
+        stub_->loadRewarded();
+    else
+        native("BRVMaxLoadRewardedAd");
 }
 bool MaxExtension::showRewardedAd() {
     if (stub_) {
@@ -143,38 +155,56 @@ bool MaxExtension::showRewardedAd() {
 }
 
 void MaxExtension::createBanner(const std::string& id, const MaxAdViewPosition& position) {
-    if (stub_) stub_->createBanner(id, position);
-    else native("BRVMaxCreateBanner", {id, position.getPosition()});
+    if (stub_)
+        stub_->createBanner(id, position);
+    else
+        native("BRVMaxCreateBanner", {id, position.getPosition()});
 }
 void MaxExtension::showBanner(const std::string& id) {
-    if (stub_) stub_->showBanner(id);
-    else native("BRVMaxShowBanner", {id});
+    if (stub_)
+        stub_->showBanner(id);
+    else
+        native("BRVMaxShowBanner", {id});
 }
 void MaxExtension::hideBanner(const std::string& id) {
-    if (stub_) stub_->hideBanner(id);
-    else native("BRVMaxHideBanner", {id});
+    if (stub_)
+        stub_->hideBanner(id);
+    else
+        native("BRVMaxHideBanner", {id});
 }
 void MaxExtension::destroyBanner(const std::string& id) {
-    if (stub_) stub_->destroyBanner(id);
-    else native("BRVMaxDestroyBanner", {id});
+    if (stub_)
+        stub_->destroyBanner(id);
+    else
+        native("BRVMaxDestroyBanner", {id});
 }
 void MaxExtension::createMRec(const std::string& id) {
-    if (stub_) stub_->createMRec(id);
-    else native("BRVMaxCreateMRec", {id});
+    if (stub_)
+        stub_->createMRec(id);
+    else
+        native("BRVMaxCreateMRec", {id});
 }
 void MaxExtension::updateMRecPosition(const std::string& id, double pctWidth, int centerX, int centerY) {
-    if (stub_) stub_->updateMRecPosition(id, pctWidth, centerX, centerY);
-    else native("BRVMaxUpdateMRecPosition", {id, pctWidth, centerX, centerY});
+    if (stub_)
+        stub_->updateMRecPosition(id, pctWidth, centerX, centerY);
+    else
+        native("BRVMaxUpdateMRecPosition", {id, pctWidth, centerX, centerY});
 }
 void MaxExtension::showMRec(const std::string& id) {
-    if (stub_) stub_->showMRec(id);
-    else native("BRVMaxShowMRec", {id});
+    if (stub_)
+        stub_->showMRec(id);
+    else
+        native("BRVMaxShowMRec", {id});
 }
 void MaxExtension::hideMRec(const std::string& id) {
-    if (stub_) stub_->hideMRec(id);
-    else native("BRVMaxHideMRec", {id});
+    if (stub_)
+        stub_->hideMRec(id);
+    else
+        native("BRVMaxHideMRec", {id});
 }
 void MaxExtension::destroyMRec(const std::string& id) {
-    if (stub_) stub_->destroyMRec(id);
-    else native("BRVMaxDestroyMRec", {id});
+    if (stub_)
+        stub_->destroyMRec(id);
+    else
+        native("BRVMaxDestroyMRec", {id});
 }

@@ -54,8 +54,10 @@ bool MaxStub::showVideo(const std::string& title, const std::string& unit, bool 
     if (!layer_ || !video_) return false;
     video_->setTitle(title);
     video_->setAdUnitId(unit);
-    if (rewardedMode) video_->setUseRewardAndCancelButton();
-    else video_->setUseCloseButton();
+    if (rewardedMode)
+        video_->setUseRewardAndCancelButton();
+    else
+        video_->setUseCloseButton();
     std::weak_ptr<MaxStub> weak = weak_from_this();
     video_->setCloseEventCallback([weak, unit, rewardedMode](bool rewarded, bool failed) {
         auto self = weak.lock();

@@ -70,8 +70,8 @@ MaxStubVideoAdView::MaxStubVideoAdView(double width, double height) {
     close_ = addButton("閉じる", (width - 250) / 2, row, 250, 50, 26, "AD_STUB_BUTTON", false, false);
     watched_ = addButton("最後まで視聴した", width / 2 - 10 - 250, row, 250, 50, 26, "AD_STUB_BUTTON", true, false);
     stopped_ = addButton("視聴を中断した", width / 2 + 10, row, 250, 50, 26, "AD_STUB_BUTTON", false, false);
-    failed_ = addButton("再生失敗した", (width - 250) / 2, row + 50 + 50, 250, 50, 26, "AD_STUB_BUTTON_FAIL", false,
-                        true);
+    failed_ =
+        addButton("再生失敗した", (width - 250) / 2, row + 50 + 50, 250, 50, 26, "AD_STUB_BUTTON_FAIL", false, true);
     // The page takes every press, so nothing under it reacts while a video "plays".
     auto blocker = std::make_shared<rt::Shape>();
     blocker->fillRect({-100, -75, width + 200, height + 150}, rt::Color{0, 0, 0, 0});
@@ -126,22 +126,24 @@ void MaxStubVideoAdView::dispose() {
 
 rt::DisplayPtr MaxStubVideoAdView::button(Button b) const {
     switch (b) {
-        case Button::CloseMark: return closeMark_;
-        case Button::Close: return close_;
-        case Button::Watched: return watched_;
-        case Button::Stopped: return stopped_;
-        case Button::Failed: return failed_;
+        case Button::CloseMark:
+            return closeMark_;
+        case Button::Close:
+            return close_;
+        case Button::Watched:
+            return watched_;
+        case Button::Stopped:
+            return stopped_;
+        case Button::Failed:
+            return failed_;
     }
     return nullptr;
 }
 
 // --- the medium rectangle
 
-MaxStubAdView::MaxStubAdView(const std::string& name, const std::string& adUnitId, int width, int height,
-                             double scale)
-    : scale_(scale),
-      adWidth_(static_cast<int>(width * scale)),
-      adHeight_(static_cast<int>(height * scale)) {
+MaxStubAdView::MaxStubAdView(const std::string& name, const std::string& adUnitId, int width, int height, double scale)
+    : scale_(scale), adWidth_(static_cast<int>(width * scale)), adHeight_(static_cast<int>(height * scale)) {
     setName("MaxExtension_" + std::to_string(width) + "x" + std::to_string(height));
     addChild(maxstub::makeFace("AD_STUB_MREC", adWidth_, adHeight_, rt::Color::rgb(0x000000, 128)));
     const std::string size = std::to_string(adWidth_) + "x" + std::to_string(adHeight_);

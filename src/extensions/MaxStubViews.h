@@ -37,7 +37,6 @@ public:
     enum class Button { CloseMark, Close, Watched, Stopped, Failed };
     [[nodiscard]] rt::DisplayPtr button(Button b) const;
     [[nodiscard]] std::string titleText() const { return title_->text(); }
-    [[nodiscard]] std::string unitText() const { return unit_->text(); }
 
 private:
     rt::ContainerPtr addButton(const std::string& label, double x, double y, double w, double h, double size,

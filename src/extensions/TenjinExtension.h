@@ -38,8 +38,6 @@ public:
     void updateConversionValue(int value);
     void dispose();
 
-    [[nodiscard]] bool hasContext() const { return context_ != nullptr; }
-
 private:
     void call(const std::string& function, const std::vector<std::string>& args = {});
     std::shared_ptr<AttributionNative> context_;

@@ -63,11 +63,11 @@ struct FigureSpec {
 };
 
 struct StageEventSpec {
-    int object = 0;       // map object code of the event (or of a plain object)
-    int startStat = 0;    // 0 on, 1 off
-    bool gated = false;   // checkIventStat answers the event's state (raised only while on)
-    std::string talk;     // queued when examined while on and `when` holds; empty: none
-    Cond when;            // condition for the talk
+    int object = 0;              // map object code of the event (or of a plain object)
+    int startStat = 0;           // 0 on, 1 off
+    bool gated = false;          // checkIventStat answers the event's state (raised only while on)
+    std::string talk;            // queued when examined while on and `when` holds; empty: none
+    Cond when;                   // condition for the talk
     bool stopOnExamine = false;  // the alert closes once the talk is queued
 };
 
@@ -98,8 +98,8 @@ struct ClearSwap {
 struct EpisodeSpec {
     std::vector<CastSpec> cast;
     std::vector<TalkRule> talkRules;
-    std::vector<FigureSpec> figures;       // at most four
-    std::vector<StageEventSpec> events;    // the photo spot is added after them
+    std::vector<FigureSpec> figures;     // at most four
+    std::vector<StageEventSpec> events;  // the photo spot is added after them
     int items = 0;
     std::vector<SolidTag> solidTags;
     std::vector<StepAction> stepActions;

@@ -63,7 +63,9 @@ public:
     void originAct() override { game_->originAct(); }
     void setSelect(int button) override { game_->setSelect(button); }
     void changeWayonKaiwa(const std::string& letter) override { game_->changeWayonKaiwa(letter); }
-    void changeCharSection2(int k, const std::string& letter, int height) override { game_->changeCharSection2(k, letter, height); }
+    void changeCharSection2(int k, const std::string& letter, int height) override {
+        game_->changeCharSection2(k, letter, height);
+    }
     void changeCharNazotoki(int k, const std::string& letter) override { game_->changeCharNazotoki(k, letter); }
     std::string getConvertWord() const override { return game_->getConvertWord(); }
     std::string getConvertItemNo() const override { return game_->getConvertItemNo(); }
@@ -80,7 +82,9 @@ public:
     int getCharCellY() const override { return game_->getCharCellY(); }
     int getPlayerMapX() const override { return game_->getPlayerMapX(); }
     int getPlayerMapY() const override { return game_->getPlayerMapY(); }
-    void _remove() override { if (game_) game_->_remove(); }
+    void _remove() override {
+        if (game_) game_->_remove();
+    }
 
 private:
     std::shared_ptr<GAME_BASE> game_;

@@ -70,7 +70,8 @@ void BaseInterAdMC::setHouchi(bool on, int sec) {
     }
     if (on && !adManager.isSinsaMode() && !adManager.isNoAdMode()) {
         Log::logInfo("BaseInterAdMC", "放置時チェックを ON にしました。");
-        if (!clickListen_) clickListen_ = main.on(rt::PointerEventType::Up, [this](rt::PointerEvent&) { resetHouchiTime(); });
+        if (!clickListen_)
+            clickListen_ = main.on(rt::PointerEventType::Up, [this](rt::PointerEvent&) { resetHouchiTime(); });
         if (!moveListen_)
             moveListen_ = main.on(rt::PointerEventType::Move, [this](rt::PointerEvent&) { resetHouchiTime(); });
         if (!frameCheck_ && rt::hasRuntime()) frameCheck_ = rt::runtime().onFrame([this] { houchiCheck(); });

@@ -68,8 +68,8 @@ std::shared_ptr<rt::ClipSymbol> plainCover() {
     start.group = true;
     start.alpha = 0;
     cover.keys.push_back(start);
-    for (auto [frame, alpha, tween] : {std::tuple{2, 0.0, true}, std::tuple{10, 1.0, false},
-                                       std::tuple{11, 1.0, true}, std::tuple{18, 0.0, false}}) {
+    for (auto [frame, alpha, tween] : {std::tuple{2, 0.0, true}, std::tuple{10, 1.0, false}, std::tuple{11, 1.0, true},
+                                       std::tuple{18, 0.0, false}}) {
         rt::KeyFrame k = key(frame);
         k.alpha = alpha;
         k.tween = tween;

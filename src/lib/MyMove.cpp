@@ -3,8 +3,7 @@
 #include <cmath>
 #include <utility>
 
-void MyMove::moveSet(const rt::DisplayPtr& mc, double endX, double endY, double speed,
-                     std::function<void()> fn) {
+void MyMove::moveSet(const rt::DisplayPtr& mc, double endX, double endY, double speed, std::function<void()> fn) {
     moveMC = mc;
     moveStartPos = mc ? rt::Point{mc->x(), mc->y()} : rt::Point{};
     moveEndPos = {endX, endY};

@@ -19,9 +19,7 @@ constexpr double kFriction = 0.92;
 constexpr double kReturnShare = 8;
 constexpr double kStopSpeed = 0.2;
 
-MyClickManager& registryOr(MyClickManager* clicks) {
-    return clicks ? *clicks : *Main::getInstance()->myClickManager;
-}
+MyClickManager& registryOr(MyClickManager* clicks) { return clicks ? *clicks : *Main::getInstance()->myClickManager; }
 
 }  // namespace
 
@@ -37,8 +35,8 @@ MyScroll::MyScroll(rt::ContainerPtr content, rt::DisplayPtr mask, MyClickManager
     if (auto s = scene.lock()) listenOn(s, false);
     listenOn(TargetContainer, true);
     if (rt::hasRuntime()) {
-        listeners_.push_back(rt::runtime().stage().on(rt::PointerEventType::RollOut,
-                                                      [this](rt::PointerEvent&) { onRelease(); }));
+        listeners_.push_back(
+            rt::runtime().stage().on(rt::PointerEventType::RollOut, [this](rt::PointerEvent&) { onRelease(); }));
     }
     checkMySize();
 }

@@ -65,8 +65,8 @@ void Pro::createPlayData() {
         BaseSharedObject* so = links_.so ? links_.so() : nullptr;
         if (so) {
             for (const char* k : {"ini", "soundBgmFlg", "soundSeFlg", "apudeMaeFlg"}) so->data.set(k, 1);
-            for (const char* k : {"dashFlg", "reviewFlg", "tutorialFlg", "subTutorialFlg", "photoTutorialFlg",
-                                  "lastStageNo"})
+            for (const char* k :
+                 {"dashFlg", "reviewFlg", "tutorialFlg", "subTutorialFlg", "photoTutorialFlg", "lastStageNo"})
                 so->data.set(k, 0);
             for (const char* k : {kStat, kHint, kPhoto, kPhotoHint, kAfter, kInit, kStock})
                 so->data.set(k, StoreArray{});
@@ -196,8 +196,8 @@ void Pro::changeStageStep(int stageNo, int step) {
     const int s = slot(stageNo);
     if (s < 0) return;
     int& cur = STAGE_STAT_ARR[static_cast<std::size_t>(s)];
-    const bool allowed = (step == cur + 1 && step <= Tables::STEP_CLEAR) ||
-                         (cur == Tables::STEP_TAIKI && step == Tables::STEP_CLEAR);
+    const bool allowed =
+        (step == cur + 1 && step <= Tables::STEP_CLEAR) || (cur == Tables::STEP_TAIKI && step == Tables::STEP_CLEAR);
     if (allowed) cur = step;
 }
 

@@ -6,8 +6,7 @@
 #include "system/Utils/SysUtil.h"
 
 Pro::Pro(Main& main)
-    : Pro(Links{[&main] { return main.so.get(); },
-                [&main] { return main._tables.get(); },
+    : Pro(Links{[&main] { return main.so.get(); }, [&main] { return main._tables.get(); },
                 [](const std::string& name) { SysUtil::sendEvent(name); },
                 [](const std::string& name) { SysUtil::sendEventUnique(name); },
                 [&main](bool on) {

@@ -65,6 +65,8 @@ void PhotoMC::_remove() {
         photoBmp.reset();
     }
     removeAllChildren();
-    if (m != nullptr && m->mcInBmpDisposer) m->mcInBmpDisposer->deleteDisplayObject(shared_from_this());
-    else removeFromParent();
+    if (m != nullptr && m->mcInBmpDisposer)
+        m->mcInBmpDisposer->deleteDisplayObject(shared_from_this());
+    else
+        removeFromParent();
 }

@@ -6,7 +6,6 @@
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
-
 BasePop::BasePop(const std::string& symbolName)
     : rt::MovieClip(mc::symbol(symbolName), mc::library()), main(Main::getInstance()) {
     park();
@@ -71,8 +70,8 @@ void BasePop::addCloseButton(const rt::ContainerPtr& button, std::function<void(
 
 void BasePop::addCodeButton(const rt::ContainerPtr& button, int code, double scale) {
     if (!button || main == nullptr || !main->buttonManager) return;
-    main->buttonManager->addEventListenerDownUp(button, [this, code](rt::PointerEvent&) { buttonFlg = code; },
-                                                scale);
+    main->buttonManager->addEventListenerDownUp(
+        button, [this, code](rt::PointerEvent&) { buttonFlg = code; }, scale);
 }
 
 void BasePop::onFrame(int frame, std::function<void()> fn) { addFrameScript(frame, std::move(fn)); }

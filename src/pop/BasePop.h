@@ -34,8 +34,6 @@ public:
     virtual void play_loop() {}
     virtual void _remove();
 
-    [[nodiscard]] int pendingButton() const { return buttonFlg; }
-
 protected:
     void openCommon();
     // Opens without an animation: the same steps as openCommon, no timeline run.

@@ -19,15 +19,22 @@ ConfirmPop::ConfirmPop() : BasePop("ConfirmPop") {
     _startAfterBtn = find("_startAfterBtn");
     pop::enable(find("_setumeiMC"), false);
     pop::enable(find("_commentMC"), false);
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    addCloseButton(
+        find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     if (main != nullptr && main->buttonManager) {
         auto& bm = *main->buttonManager;
-        bm.addEventListenerDownUp(_startSection1Btn, [this](rt::PointerEvent&) { startFrom(Tables::SECTION_1, false); }, 0.9);
-        bm.addEventListenerDownUp(_startNazotokiBtn, [this](rt::PointerEvent&) { startFrom(Tables::SECTION_1, true); }, 0.9);
-        bm.addEventListenerDownUp(_startSection3Btn, [this](rt::PointerEvent&) { startFrom(Tables::SECTION_3, false); }, 0.9);
-        bm.addEventListenerDownUp(_startAfterBtn, [this](rt::PointerEvent&) {
-            if (!isPlaying()) buttonFlg = BUTTON_TO_AD;
-        }, 0.9);
+        bm.addEventListenerDownUp(
+            _startSection1Btn, [this](rt::PointerEvent&) { startFrom(Tables::SECTION_1, false); }, 0.9);
+        bm.addEventListenerDownUp(
+            _startNazotokiBtn, [this](rt::PointerEvent&) { startFrom(Tables::SECTION_1, true); }, 0.9);
+        bm.addEventListenerDownUp(
+            _startSection3Btn, [this](rt::PointerEvent&) { startFrom(Tables::SECTION_3, false); }, 0.9);
+        bm.addEventListenerDownUp(
+            _startAfterBtn,
+            [this](rt::PointerEvent&) {
+                if (!isPlaying()) buttonFlg = BUTTON_TO_AD;
+            },
+            0.9);
     }
     _noAdPop = std::make_shared<NoAdPop>();
     addChild(_noAdPop);

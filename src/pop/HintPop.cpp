@@ -23,7 +23,8 @@ HintPop::HintPop() : BasePop("HintPop") {
     pop::enable(find("_setumeiMC"), false);
     for (const auto& d : std::initializer_list<rt::DisplayPtr>{_episodeTxt, _stepNumTxt, _commentTxt})
         if (d) d->setMouseEnabled(false);
-    for (const auto& c : std::initializer_list<rt::DisplayPtr>{_mapPictureMC, _daishiMC, _focusIconMC}) pop::enable(c, false);
+    for (const auto& c : std::initializer_list<rt::DisplayPtr>{_mapPictureMC, _daishiMC, _focusIconMC})
+        pop::enable(c, false);
     addCodeButton(find("_adBtn"), BUTTON_TO_HINT);
     addCodeButton(_rightBtn, BUTTON_RIGHT);
     addCodeButton(_leftBtn, BUTTON_LEFT);
@@ -70,8 +71,8 @@ void HintPop::changeHintVisible(bool on) {
         mc::show(_dogaDialogMC, true);
         return;
     }
-    for (const auto& d : std::initializer_list<rt::DisplayPtr>{_mapPictureMC, _daishiMC, _focusIconMC, _stepNumTxt,
-                                                               _commentTxt})
+    for (const auto& d :
+         std::initializer_list<rt::DisplayPtr>{_mapPictureMC, _daishiMC, _focusIconMC, _stepNumTxt, _commentTxt})
         mc::show(d, true);
     for (int k : placed) mc::show(icons[static_cast<std::size_t>(k - 1)], true);
     showStep();
@@ -148,8 +149,11 @@ void HintPop::play_loop() {
             if (focusStepNo > 1) --focusStepNo;
             showStep();
             break;
-        case BUTTON_TO_HINT: seeTipsFlg = 1; break;
-        default: break;
+        case BUTTON_TO_HINT:
+            seeTipsFlg = 1;
+            break;
+        default:
+            break;
     }
 }
 

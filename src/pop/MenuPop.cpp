@@ -38,7 +38,8 @@ MenuPop::MenuPop() : BasePop("MenuPop") {
     mc::show(_haikeiMC, false);
 
     if (main != nullptr && main->myClickManager) {
-        if (_menuBtn) main->myClickManager->addEventListener(_menuBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_MENU; });
+        if (_menuBtn)
+            main->myClickManager->addEventListener(_menuBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_MENU; });
         // The backdrop takes the taps meant for the scene behind and does nothing with them.
         if (_haikeiMC) main->myClickManager->addEventListener(_haikeiMC, [](rt::PointerEvent&) {});
     }
@@ -62,13 +63,20 @@ MenuPop::~MenuPop() = default;
 
 rt::ClipPtr MenuPop::entry(int code) const {
     switch (code) {
-        case BUTTON_STAGE_SELECT: return _stageSelectBtn;
-        case BUTTON_LINE: return _lineBtn;
-        case BUTTON_OSUSUME: return _osusumeBtn;
-        case BUTTON_SHARE: return _shareBtn;
-        case BUTTON_BGM: return _bgmBtn;
-        case BUTTON_SE: return _seBtn;
-        default: return nullptr;
+        case BUTTON_STAGE_SELECT:
+            return _stageSelectBtn;
+        case BUTTON_LINE:
+            return _lineBtn;
+        case BUTTON_OSUSUME:
+            return _osusumeBtn;
+        case BUTTON_SHARE:
+            return _shareBtn;
+        case BUTTON_BGM:
+            return _bgmBtn;
+        case BUTTON_SE:
+            return _seBtn;
+        default:
+            return nullptr;
     }
 }
 
@@ -132,7 +140,8 @@ void MenuPop::act(int code) {
         case BUTTON_SE:
             if (m->pro) m->pro->changeSoundSeFlg(_seBtn.get());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

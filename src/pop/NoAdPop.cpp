@@ -1,7 +1,8 @@
 #include "pop/NoAdPop.h"
 
 NoAdPop::NoAdPop() : BasePop("NoAdPop") {
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    addCloseButton(
+        find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     onFrame(5, [this] { frameEnd(); });
 }
 

@@ -34,8 +34,8 @@ public:
         STEP_TITLE_FADE = 101,
         STEP_TITLE_FADE_AFTER_DELAY = 102,
     };
-    static constexpr int BUTTON_NEXT = 1, BUTTON_SELECT = 2, BUTTON_LOG_OPEN = 3, BUTTON_LINE = 4,
-                         BUTTON_SHARE = 5, BUTTON_OSUSUME = 6;
+    static constexpr int BUTTON_NEXT = 1, BUTTON_SELECT = 2, BUTTON_LOG_OPEN = 3, BUTTON_LINE = 4, BUTTON_SHARE = 5,
+                         BUTTON_OSUSUME = 6;
     static constexpr double LOGO_START_X = -288, LOGO_START_Y = 119, TITLE_START_Y = 540;
     static constexpr double PARK_X = 2000;
 

@@ -9,7 +9,8 @@ ReviewPop::ReviewPop() : BasePop("ReviewPop") {
     _yesBtn = find("_yesBtn");
     _noBtn = find("_noBtn");
     if (_questionMC) _questionMC->setMouseEnabled(false);
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    addCloseButton(
+        find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     addCodeButton(_yesBtn, BUTTON_YES);
     addCodeButton(_noBtn, BUTTON_NO);
     mc::show(closeBtn, false);
@@ -49,7 +50,8 @@ void ReviewPop::play_loop() {
         case BUTTON_CLOSE:
             if (!isPlaying()) closeCommon();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

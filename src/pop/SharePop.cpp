@@ -7,7 +7,31 @@
 #include "system/AdManager.h"
 #include "system/Utils/SysUtil.h"
 
-SharePop::SharePop() : BasePop("SharePop") {
+AdPausingPop::AdPausingPop(const std::string& symbolName) : BasePop(symbolName) {
+    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    onFrame(18, [this] { frameEnd(); });
+}
+
+void AdPausingPop::popOpen() {
+    if (stat > 0) return;
+    openCommon();
+    closeAdFlg = 0;
+    if (main != nullptr && main->adManager) main->adManager->closeRectan();
+}
+
+void AdPausingPop::play_loop() {
+    const int code = takeButton();
+    if (code == BUTTON_CLOSE) {
+        if (!isPlaying()) {
+            closeCommon();
+            closeAdFlg = 1;
+        }
+    } else if (code != 0) {
+        onButton(code);
+    }
+}
+
+SharePop::SharePop() : AdPausingPop("SharePop") {
     _shareBtn = find("_shareBtn");
     _episodeTagMC = find("_episodeTagMC");
     _episodeTxt = find<rt::TextField>("_episodeTxt");
@@ -18,9 +42,7 @@ SharePop::SharePop() : BasePop("SharePop") {
     for (const auto& c : {_episodeTagMC, _shareHaikeiMC, _photoMC}) pop::enable(c, false);
     mc::show(_shareHaikeiMC, false);
     mc::show(_photoMC, false);
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     addCodeButton(_shareBtn, BUTTON_SHARE);
-    onFrame(18, [this] { frameEnd(); });
 }
 
 void SharePop::changeMainContents(int stageNo) {
@@ -41,24 +63,8 @@ void SharePop::changeMainContents(int stageNo) {
     }
 }
 
-void SharePop::popOpen() {
-    if (stat > 0) return;
-    openCommon();
-    closeAdFlg = 0;
-    if (main != nullptr && main->adManager) main->adManager->closeRectan();
-}
-
-void SharePop::play_loop() {
-    switch (takeButton()) {
-        case BUTTON_CLOSE:
-            if (!isPlaying()) {
-                closeCommon();
-                closeAdFlg = 1;
-            }
-            break;
-        case BUTTON_SHARE: SysUtil::openShare(shareStr, shareBmp ? shareBmp->data() : nullptr); break;
-        default: break;
-    }
+void SharePop::onButton(int code) {
+    if (code == BUTTON_SHARE) SysUtil::openShare(shareStr, shareBmp ? shareBmp->data() : nullptr);
 }
 
 void SharePop::_remove() {
@@ -74,28 +80,8 @@ void SharePop::_remove() {
     BasePop::_remove();
 }
 
-LineAtPop::LineAtPop() : BasePop("LineAtPop") {
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
-    addCodeButton(find("_addBtn"), BUTTON_ADD);
-    onFrame(18, [this] { frameEnd(); });
-}
+LineAtPop::LineAtPop() : AdPausingPop("LineAtPop") { addCodeButton(find("_addBtn"), BUTTON_ADD); }
 
-void LineAtPop::popOpen() {
-    if (stat > 0) return;
-    openCommon();
-    closeAdFlg = 0;
-    if (main != nullptr && main->adManager) main->adManager->closeRectan();
-}
-
-void LineAtPop::play_loop() {
-    switch (takeButton()) {
-        case BUTTON_CLOSE:
-            if (!isPlaying()) {
-                closeCommon();
-                closeAdFlg = 1;
-            }
-            break;
-        case BUTTON_ADD: SysUtil::openLineFriend(); break;
-        default: break;
-    }
+void LineAtPop::onButton(int code) {
+    if (code == BUTTON_ADD) SysUtil::openLineFriend();
 }

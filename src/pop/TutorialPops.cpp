@@ -18,7 +18,8 @@ TutorialBasePop::TutorialBasePop(const std::string& symbol) : BasePop(symbol) {
     _dialogMC = find<rt::MovieClip>("_dialogMC");
     _okBtn = find("_okBtn");
     pop::enable(_dialogMC, false);
-    addCloseButton(_okBtn, [this] { onClose(); }, 0.9);
+    addCloseButton(
+        _okBtn, [this] { onClose(); }, 0.9);
     mc::show(_okBtn, false);
     onFrame(41, [this] { frameEnd(); });
 }
@@ -36,8 +37,10 @@ rt::ClipPtr TutorialBasePop::bindFinger(const std::string& name, double dy) {
 void TutorialBasePop::showFinger(const rt::ClipPtr& f, bool on) {
     if (!f) return;
     f->setVisible(on);
-    if (on) Tutility::_playAllClips(*f);
-    else Tutility::_stopAllClips(*f);
+    if (on)
+        Tutility::_playAllClips(*f);
+    else
+        Tutility::_stopAllClips(*f);
 }
 
 void TutorialBasePop::popOpen() {
@@ -92,7 +95,8 @@ void TutorialBasePop::play_loop() {
                 onOk();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

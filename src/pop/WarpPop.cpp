@@ -27,7 +27,8 @@ WarpPop::WarpPop() : BasePop("WarpPop") {
     for (const auto& t : {_commentTxt, _detailTxt})
         if (t) t->setMouseEnabled(false);
     addCodeButton(_yesBtn, BUTTON_YES);
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    addCloseButton(
+        find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     onFrame(10, [this] { openEnd(); });
     onFrame(17, [this] { frameEnd(); });
 }
@@ -100,11 +101,14 @@ void WarpPop::changeActiveTransportBtn(bool on) {
 void WarpPop::play_loop() {
     if (stat == 0) return;
     switch (takeButton()) {
-        case BUTTON_CLOSE: closeCommon(); break;
+        case BUTTON_CLOSE:
+            closeCommon();
+            break;
         case BUTTON_YES:
             if (!isPlaying() && callBackYes) callBackYes();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

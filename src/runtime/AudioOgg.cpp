@@ -24,8 +24,8 @@ std::int64_t readFrames(OggVorbis_File& vf, int channels, std::int16_t* out, std
     char* dst = reinterpret_cast<char*>(out);
     while (got < want) {
         int section = 0;
-        const long n = ov_read(&vf, dst + got, static_cast<int>(std::min<std::int64_t>(want - got, 1 << 16)), 0, 2, 1,
-                               &section);
+        const long n =
+            ov_read(&vf, dst + got, static_cast<int>(std::min<std::int64_t>(want - got, 1 << 16)), 0, 2, 1, &section);
         if (n == OV_HOLE) continue;
         if (n <= 0) break;
         got += n;

@@ -20,7 +20,7 @@ namespace rt {
 
 namespace {
 
-constexpr double kStreamAboveMs = 12'000;   // longer sounds stream
+constexpr double kStreamAboveMs = 12'000;  // longer sounds stream
 constexpr std::int64_t kStreamChunkFrames = 16'384;
 constexpr int kStreamBuffers = 4;
 constexpr float kMaxGain = 2.5F;
@@ -230,8 +230,8 @@ public:
         const ALuint source = mixer->device->takeSource();
         if (source == 0) return nullptr;
         auto c = std::make_shared<AlChannel>(mixer->device, source, gain, lengthMs());
-        const auto from = std::clamp<std::int64_t>(static_cast<std::int64_t>(startMs * info_.rate / 1000.0), 0,
-                                                   info_.frames);
+        const auto from =
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(startMs * info_.rate / 1000.0), 0, info_.frames);
         if (buffer_) {
             c->startStatic(buffer_, from);
         } else {

@@ -19,8 +19,11 @@ struct SilentState;
 class SilentChannel : public SoundChannel {
 public:
     SilentChannel(AudioClock clock, double lengthMs, double startMs, double gain)
-        : clock_(std::move(clock)), lengthMs_(lengthMs), startMs_(std::clamp(startMs, 0.0, lengthMs)),
-          startedAt_(clock_()), gain_(gain) {}
+        : clock_(std::move(clock)),
+          lengthMs_(lengthMs),
+          startMs_(std::clamp(startMs, 0.0, lengthMs)),
+          startedAt_(clock_()),
+          gain_(gain) {}
 
     double positionMs() const override {
         if (stopped_ || ended_) return frozenMs_;

@@ -40,7 +40,7 @@ struct TextSpec {
     bool wordWrap = false;
     bool input = false;
     double leading = 0;
-    std::string html;            // initial text, simple HTML
+    std::string html;  // initial text, simple HTML
 };
 
 struct KeyFrame {

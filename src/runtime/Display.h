@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Events.h"
@@ -56,7 +56,10 @@ public:
     [[nodiscard]] double scaleY() const { return scaleY_; }
     void setScaleX(double v);
     void setScaleY(double v);
-    void setScale(double v) { setScaleX(v); setScaleY(v); }
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
     [[nodiscard]] double rotation() const { return rotation_; }  // degrees, clockwise
     void setRotation(double deg);
     // Opacity: the alpha multiplier of the colour transform.
@@ -183,7 +186,10 @@ public:
     [[nodiscard]] const BitmapDataPtr& data() const { return data_; }
     void setData(BitmapDataPtr d);
     [[nodiscard]] bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; markDirty(); }
+    void setSmoothing(bool v) {
+        smoothing_ = v;
+        markDirty();
+    }
     [[nodiscard]] Rect contentBounds() const override;
     // Hit by its rectangle, transparent pixels included.
     [[nodiscard]] bool hitTestContent(Point local) const override { return contentBounds().contains(local); }

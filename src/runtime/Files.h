@@ -13,9 +13,9 @@ namespace rt::files {
 namespace fs = std::filesystem;
 
 [[nodiscard]] bool exists(const fs::path& p);
-[[nodiscard]] std::int64_t size(const fs::path& p);          // -1 when absent
-[[nodiscard]] std::int64_t modifiedMs(const fs::path& p);    // ms since the epoch, -1 when absent
-[[nodiscard]] std::int64_t freeSpace(const fs::path& dir);   // bytes, -1 when unknown
+[[nodiscard]] std::int64_t size(const fs::path& p);         // -1 when absent
+[[nodiscard]] std::int64_t modifiedMs(const fs::path& p);   // ms since the epoch, -1 when absent
+[[nodiscard]] std::int64_t freeSpace(const fs::path& dir);  // bytes, -1 when unknown
 // Copies `from` over `to` atomically; the copy gets a fresh modification time.
 bool copyOver(const fs::path& from, const fs::path& to);
 bool remove(const fs::path& p);

@@ -2,9 +2,9 @@
 //
 // Each registered file is opened at each whole pixel size that is asked for, normal and
 // bold apart (switching a face's style throws its glyph cache away). Faces read their
-// file as they need it: the title face is large and only a few of its glyphs are used. Fractional sizes are measured at the nearest whole size and the result
-// scaled, so that layout stays smooth when a size is computed; drawing always uses a
-// whole size, at the device's pixel density. Bold is the face's own synthetic bold.
+// file as they need it: the title face is large and only a few of its glyphs are used. Fractional sizes are measured at
+// the nearest whole size and the result scaled, so that layout stays smooth when a size is computed; drawing always
+// uses a whole size, at the device's pixel density. Bold is the face's own synthetic bold.
 //
 // Only the font library is initialised here, never video: measuring works with no window.
 
@@ -69,8 +69,12 @@ struct State {
         };
         if (auto i = find(family)) return i;
         static constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
-            {"_ゴシック", "Maruberi"}, {"_sans", "Maruberi"},       {"_等幅", "Maruberi"},
-            {"_typewriter", "Maruberi"}, {"Motoya L Maruberi", "Maruberi"}, {"Klee One", "Klee"},
+            {"_ゴシック", "Maruberi"},
+            {"_sans", "Maruberi"},
+            {"_等幅", "Maruberi"},
+            {"_typewriter", "Maruberi"},
+            {"Motoya L Maruberi", "Maruberi"},
+            {"Klee One", "Klee"},
             {"KleeOne", "Klee"},
         };
         for (const auto& [alias, name] : kAliases)
@@ -129,15 +133,18 @@ void Fonts::registerFamily(const std::string& family, const std::string& path) {
     State& s = state();
     s.open.clear();
     auto same = std::find_if(s.files.begin(), s.files.end(), [&](const FontFile& f) { return f.family == family; });
-    if (same != s.files.end()) *same = {family, path, false};  // keeps its place, and so the default
-    else s.files.push_back({family, path, false});
+    if (same != s.files.end())
+        *same = {family, path, false};  // keeps its place, and so the default
+    else
+        s.files.push_back({family, path, false});
     ++s.generation;
 }
 
 bool Fonts::registerPackageFonts(const std::string& appDir) {
     const std::string dir = appDir + "/fonts/";
     bool ok = true;
-    for (const auto& [family, file] : {std::pair{"Maruberi", "MTLmr3m.ttf"}, std::pair{"Klee", "KleeOne-SemiBold.ttf"}}) {
+    for (const auto& [family, file] :
+         {std::pair{"Maruberi", "MTLmr3m.ttf"}, std::pair{"Klee", "KleeOne-SemiBold.ttf"}}) {
         const std::string path = dir + file;
         if (std::ifstream(path).good()) {
             registerFamily(family, path);

@@ -17,10 +17,18 @@ namespace rt {
 
 struct HostEvent {
     enum class Kind {
-        PointerDown, PointerUp, PointerMove, PointerLeave,
-        TextInput, Backspace, Paste,
-        Activate, Deactivate, Exiting,
-        Resized, Expose,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        PointerLeave,
+        TextInput,
+        Backspace,
+        Paste,
+        Activate,
+        Deactivate,
+        Exiting,
+        Resized,
+        Expose,
     } kind = Kind::Expose;
     PixelPoint pos;    // pointer events, window pixels
     std::string text;  // TextInput, Paste
@@ -28,10 +36,10 @@ struct HostEvent {
 
 // Facts the platform code reads; injectable so that every platform's path can be tested.
 struct DeviceInfo {
-    std::string os = "Linux";                // the runtime's operating-system text
-    std::string manufacturer = "Windows";    // the runtime's manufacturer text
-    PixelSize screen{640, 1120};             // the screen's resolution, device pixels
-    bool desktop = true;                     // a desktop build: the stage is not stretched to the screen
+    std::string os = "Linux";              // the runtime's operating-system text
+    std::string manufacturer = "Windows";  // the runtime's manufacturer text
+    PixelSize screen{640, 1120};           // the screen's resolution, device pixels
+    bool desktop = true;                   // a desktop build: the stage is not stretched to the screen
 };
 
 class Host {

@@ -53,7 +53,6 @@ public:
     // Destroys every texture this cache made.
     void releaseAll();
 
-    [[nodiscard]] std::size_t liveSlots() const { return slots_.size(); }
     void forget(TextureSlot* slot) { slots_.erase(slot); }
 
 private:

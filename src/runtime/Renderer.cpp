@@ -12,8 +12,8 @@
 #include "runtime/BitmapData.h"
 #include "runtime/Display.h"
 #include "runtime/RenderTextures.h"
-#include "runtime/ShapeMesh.h"
 #include "runtime/Runtime.h"
+#include "runtime/ShapeMesh.h"
 #include "runtime/Stage.h"
 #include "runtime/Text.h"
 
@@ -73,9 +73,9 @@ struct Renderer::Impl {
     std::optional<SDL_Rect> clip;  // current clip in device pixels; none: the whole drawable
     SDL_Rect frame{};              // the drawable
     std::optional<bool> subtractWorks;
-    SDL_BlendMode subtract = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode subtract =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 
     void drawStage(Stage& stage);
     void walk(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor);
@@ -83,8 +83,8 @@ struct Renderer::Impl {
     void drawShape(const Shape& s, const Matrix& m, const ColorTransform& c);
     void drawTriangles(const mesh::Triangles& t, Color color, const ColorTransform& c);
     void drawText(const TextField& f, const Matrix& m, const ColorTransform& c);
-    void drawPicture(const BitmapData& data, const Rect& local, const Matrix& m, const ColorTransform& c,
-                     bool smooth, bool snap);
+    void drawPicture(const BitmapData& data, const Rect& local, const Matrix& m, const ColorTransform& c, bool smooth,
+                     bool snap);
     void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& corners, SDL_Color color);
     bool canSubtract(SDL_Texture* probe);
     template <std::size_t N>
@@ -115,8 +115,7 @@ std::shared_ptr<BitmapData> Renderer::readPixels() {
     if (auto s = std::dynamic_pointer_cast<Stage>(impl_->lastStage.lock())) impl_->drawStage(*s);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(impl_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
-    if (SDL_Texture* target = SDL_GetRenderTarget(impl_->sdl))
-        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    if (SDL_Texture* target = SDL_GetRenderTarget(impl_->sdl)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     SDL_RenderSetClipRect(impl_->sdl, nullptr);
     if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
@@ -130,8 +129,8 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
     auto shot = readPixels();
     if (!shot) return false;
     std::vector<std::uint8_t> px = shot->pixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), shot->width(), shot->height(), 32,
-                                                        shot->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), shot->width(), shot->height(), 32, shot->width() * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -182,9 +181,15 @@ void Renderer::Impl::walk(const DisplayObject& o, const Matrix& parent, const Co
     }
 
     switch (o.kind()) {
-        case DisplayKind::Bitmap: drawBitmap(static_cast<const Bitmap&>(o), m, c); break;
-        case DisplayKind::Shape: drawShape(static_cast<const Shape&>(o), m, c); break;
-        case DisplayKind::Text: drawText(static_cast<const TextField&>(o), m, c); break;
+        case DisplayKind::Bitmap:
+            drawBitmap(static_cast<const Bitmap&>(o), m, c);
+            break;
+        case DisplayKind::Shape:
+            drawShape(static_cast<const Shape&>(o), m, c);
+            break;
+        case DisplayKind::Text:
+            drawText(static_cast<const TextField&>(o), m, c);
+            break;
         case DisplayKind::Container:
         case DisplayKind::Clip:
             for (const DisplayPtr& child : static_cast<const Container&>(o).children())
@@ -232,8 +237,8 @@ bool Renderer::Impl::canSubtract(SDL_Texture* probe) {
 // added with the picture itself; positive offsets added with its white silhouette; negative
 // offsets taken away with the silhouette where the renderer can subtract, else folded into
 // the multipliers.
-void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, const Matrix& m,
-                                 const ColorTransform& c, bool smooth, bool snap) {
+void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, const Matrix& m, const ColorTransform& c,
+                                 bool smooth, bool snap) {
     TextureSlot* slot = textures.textures(data);
     if (!slot) return;
     const double alpha = std::clamp(c.alphaMultiplier + std::max(0.0, c.alphaOffset) / 255.0, 0.0, 1.0);
@@ -259,7 +264,10 @@ void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, cons
         if (snap) {
             // Whole device pixels, so text drawn at its raster scale maps texel to pixel.
             const float dx = std::round(corners[0].x) - corners[0].x, dy = std::round(corners[0].y) - corners[0].y;
-            for (SDL_FPoint& p : corners) { p.x += dx; p.y += dy; }
+            for (SDL_FPoint& p : corners) {
+                p.x += dx;
+                p.y += dy;
+            }
         }
         // An opaque picture drawn whole needs no blending, which is much cheaper in software.
         SDL_SetTextureScaleMode(t.texture, scaleMode);
@@ -279,8 +287,9 @@ void Renderer::Impl::drawPicture(const BitmapData& data, const Rect& local, cons
         if (subtracting) {
             SDL_SetTextureScaleMode(t.silhouette, scaleMode);
             SDL_SetTextureBlendMode(t.silhouette, subtract);
-            quad(t.silhouette, corners,
-                 {channel(-std::min(0.0, off[0])), channel(-std::min(0.0, off[1])), channel(-std::min(0.0, off[2])), a});
+            quad(
+                t.silhouette, corners,
+                {channel(-std::min(0.0, off[0])), channel(-std::min(0.0, off[1])), channel(-std::min(0.0, off[2])), a});
         }
     }
 }
@@ -310,8 +319,8 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
             continue;
         const double radius = std::min({f.radius, r.width / 2, r.height / 2});
         if (radius <= 0) {
-            for (const Point p : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()},
-                                  Point{r.x, r.bottom()}})
+            for (const Point p :
+                 {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()}, Point{r.x, r.bottom()}})
                 v.push_back({device(m, p.x, p.y), col, {0, 0}});
             idx = {0, 1, 2, 0, 2, 3};
         } else {
@@ -319,10 +328,9 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
             const double devRadius = radius * pixelScale(m);
             const int steps = std::clamp(static_cast<int>(std::ceil(devRadius / 2.0)), 2, 16);
             v.push_back({device(m, r.x + r.width / 2, r.y + r.height / 2), col, {0, 0}});
-            const std::array<Point, 4> centres{Point{r.right() - radius, r.y + radius},
-                                               Point{r.right() - radius, r.bottom() - radius},
-                                               Point{r.x + radius, r.bottom() - radius},
-                                               Point{r.x + radius, r.y + radius}};
+            const std::array<Point, 4> centres{
+                Point{r.right() - radius, r.y + radius}, Point{r.right() - radius, r.bottom() - radius},
+                Point{r.x + radius, r.bottom() - radius}, Point{r.x + radius, r.y + radius}};
             constexpr double kPi = 3.14159265358979323846;
             for (int corner = 0; corner < 4; ++corner) {
                 const double start = -kPi / 2 + corner * kPi / 2;
@@ -330,14 +338,16 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
                     const double ang = start + (kPi / 2) * i / steps;
                     v.push_back({device(m, centres[corner].x + radius * std::cos(ang),
                                         centres[corner].y + radius * std::sin(ang)),
-                                 col, {0, 0}});
+                                 col,
+                                 {0, 0}});
                 }
             }
             const int ring = static_cast<int>(v.size()) - 1;
             for (int i = 0; i < ring; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % ring});
         }
         SDL_SetRenderDrawBlendMode(sdl, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
     }
     mesh::Triangles t;
     for (const Shape::Ellipse& e : s.ellipses()) {
@@ -359,9 +369,9 @@ void Renderer::Impl::drawShape(const Shape& s, const Matrix& m, const ColorTrans
 
 void Renderer::Impl::drawTriangles(const mesh::Triangles& t, Color color, const ColorTransform& c) {
     if (t.empty()) return;
-    const SDL_Color col{channel(color.r * c.redMultiplier + c.redOffset), channel(color.g * c.greenMultiplier + c.greenOffset),
-                        channel(color.b * c.blueMultiplier + c.blueOffset),
-                        channel(color.a * c.alphaMultiplier + c.alphaOffset)};
+    const SDL_Color col{
+        channel(color.r * c.redMultiplier + c.redOffset), channel(color.g * c.greenMultiplier + c.greenOffset),
+        channel(color.b * c.blueMultiplier + c.blueOffset), channel(color.a * c.alphaMultiplier + c.alphaOffset)};
     if (col.a == 0) return;
     std::vector<SDL_Vertex> v;
     v.reserve(t.points.size());
@@ -383,7 +393,8 @@ void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTr
     // A steady scale gets runs drawn at exactly that scale; a changing one, stepped scales.
     double scale = img.scale;
     const bool steady = std::abs(wanted - img.lastWanted) < 1e-9;
-    if (img.scale == 0 || (steady && std::abs(img.scale - wanted) > 1e-9)) scale = wanted;
+    if (img.scale == 0 || (steady && std::abs(img.scale - wanted) > 1e-9))
+        scale = wanted;
     else if (!steady && (img.scale < wanted - 1e-9 || img.scale > wanted * 2))
         scale = steppedScale(std::min(kMaxTextScale, wanted * 1.5));  // room to grow into
     img.lastWanted = wanted;
@@ -403,8 +414,8 @@ void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTr
     }
     const bool snap = axisAligned(m) && std::abs(m.a - img.scale) < 1e-6 && std::abs(m.d - img.scale) < 1e-6;
     for (const TextRunImage& r : img.runs)
-        drawPicture(*r.pixels, {r.x, r.top, r.pixels->width() / img.scale, r.pixels->height() / img.scale}, m, c,
-                    true, snap);
+        drawPicture(*r.pixels, {r.x, r.top, r.pixels->width() / img.scale, r.pixels->height() / img.scale}, m, c, true,
+                    snap);
 }
 
 void Renderer::Impl::pruneText() {

@@ -117,8 +117,10 @@ Handle Runtime::onPoll(std::function<void()> fn) { return impl_->poll.add(std::m
 Handle Runtime::onActivate(std::function<void()> fn) { return impl_->activate.add(std::move(fn)); }
 Handle Runtime::onDeactivate(std::function<void()> fn) { return impl_->deactivate.add(std::move(fn)); }
 void Runtime::sendLifecycle(bool active) {
-    if (active) impl_->activate.dispatch();
-    else impl_->deactivate.dispatch();
+    if (active)
+        impl_->activate.dispatch();
+    else
+        impl_->deactivate.dispatch();
 }
 Handle Runtime::onExiting(std::function<void()> fn) { return impl_->exiting.add(std::move(fn)); }
 

@@ -52,8 +52,8 @@ public:
     [[nodiscard]] const Options& options() const { return options_; }
 
     // --- time
-    [[nodiscard]] std::int64_t getTimer() const;       // ms since start
-    [[nodiscard]] std::int64_t wallClockMs() const;    // ms since the epoch
+    [[nodiscard]] std::int64_t getTimer() const;     // ms since start
+    [[nodiscard]] std::int64_t wallClockMs() const;  // ms since the epoch
     [[nodiscard]] std::uint64_t frameCount() const { return frames_; }
 
     // Frame callbacks run every frame, in order of registration, over a snapshot.

@@ -89,7 +89,7 @@ void stroke(const Shape::Stroke& s, const Matrix& m, Triangles& out) {
             disc(pts[i], half, out);
             continue;
         }
-        if (std::abs(turn) < 1e-9) continue;  // straight on
+        if (std::abs(turn) < 1e-9) continue;        // straight on
         const double side = turn > 0 ? -1.0 : 1.0;  // the outer side's normal sign
         const Point n0 = Point{-d0.y, d0.x} * (half * side), n1 = Point{-d1.y, d1.x} * (half * side);
         const Point p = pts[i];

@@ -18,7 +18,8 @@ namespace {
 
 bool mayNotStartLine(char32_t c) {
     static constexpr std::u32string_view kClosing =
-        U"、。，．」』）！？ー…‥】〕〉》〗〙〟・：；ゝゞヽヾ々〜～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?)]}:;";
+        U"、。，．」』）！？ー…‥】〕〉》〗〙〟・：；ゝゞヽヾ々〜～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?)]}:"
+        U";";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
@@ -34,8 +35,10 @@ std::string shownText(const std::vector<Char>& chars, std::size_t from, std::siz
     std::string out;
     for (std::size_t i = from; i < to; ++i) {
         const char32_t c = chars[i].c;
-        if (c == '\t') out += "    ";
-        else if (c >= 0x20 && c != 0x7F) text::appendUtf8(out, c);
+        if (c == '\t')
+            out += "    ";
+        else if (c >= 0x20 && c != 0x7F)
+            text::appendUtf8(out, c);
     }
     return out;
 }
@@ -88,9 +91,12 @@ std::vector<std::size_t> wrapPoints(const std::vector<Char>& chars, double width
 
 double alignedX(TextFormat::Align align, double fieldWidth, double lineWidth) {
     switch (align) {
-        case TextFormat::Align::Center: return (fieldWidth - lineWidth) / 2;
-        case TextFormat::Align::Right: return fieldWidth - lineWidth;
-        case TextFormat::Align::Left: break;
+        case TextFormat::Align::Center:
+            return (fieldWidth - lineWidth) / 2;
+        case TextFormat::Align::Right:
+            return fieldWidth - lineWidth;
+        case TextFormat::Align::Left:
+            break;
     }
     return 0;
 }
@@ -138,7 +144,7 @@ void TextField::appendText(const std::string& plain) {
 void TextField::setDefaultFormat(const TextFormat& f) {
     if (f == format_) return;
     const TextFormat old = format_;
-    auto restyle = [&]<typename T>(T TextFormat::* member, Span& s) {
+    auto restyle = [&]<typename T>(T TextFormat::*member, Span& s) {
         if (s.format.*member == old.*member) s.format.*member = f.*member;
     };
     std::vector<Span> restyled;
@@ -266,8 +272,8 @@ void TextField::buildLayout() const {
         TextLine& last = out->lines.back();
         const double x =
             last.runs.empty() ? alignedX(format_.align, width_, 0) : last.runs.back().x + last.runs.back().width;
-        last.runs.push_back(TextRun{.utf8 = std::string(1, '|'), .format = format_, .x = x,
-                                    .baseline = last.top + last.ascent, .width = 0});
+        last.runs.push_back(TextRun{
+            .utf8 = std::string(1, '|'), .format = format_, .x = x, .baseline = last.top + last.ascent, .width = 0});
     }
 
     layout_ = std::move(out);

@@ -49,9 +49,9 @@ public:
     TextField();
     ~TextField() override;
 
-    [[nodiscard]] std::string text() const;          // plain text; line breaks as "\r"
+    [[nodiscard]] std::string text() const;  // plain text; line breaks as "\r"
     void setText(const std::string& plain);
-    [[nodiscard]] std::string htmlText() const;      // mark-up of the content, sizes as SIZE attributes
+    [[nodiscard]] std::string htmlText() const;  // mark-up of the content, sizes as SIZE attributes
     void setHtmlText(const std::string& html);
     void appendText(const std::string& plain);
 

@@ -22,16 +22,29 @@ std::u32string decode(std::string_view s) {
         const auto b = static_cast<unsigned char>(s[i]);
         int extra = 0;
         char32_t c = 0;
-        if (b < 0x80) { c = b; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-        else { out.push_back(0xFFFD); ++i; continue; }
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         bool ok = i + static_cast<std::size_t>(extra) < s.size();
         for (int k = 1; ok && k <= extra; ++k) {
             const auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cb & 0xC0) != 0x80) ok = false;
-            else c = (c << 6) | (cb & 0x3F);
+            if ((cb & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (cb & 0x3F);
         }
         // Overlong forms, surrogates and values past the last plane are malformed too.
         static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
@@ -160,9 +173,9 @@ std::string decodeEntities(std::string_view s) {
 
 struct Tag {
     bool closing = false;
-    std::string name;  // lower case
+    std::string name;                                             // lower case
     std::vector<std::pair<std::string, std::string>> attributes;  // names lower case, values decoded
-    std::size_t length = 0;  // of the whole tag in the source
+    std::size_t length = 0;                                       // of the whole tag in the source
 
     [[nodiscard]] const std::string* attribute(std::string_view n) const {
         for (const auto& [k, v] : attributes)
@@ -220,8 +233,10 @@ bool readTag(std::string_view s, std::size_t i, Tag& tag) {
 }
 
 bool parseColor(std::string_view v, Color& out) {
-    if (!v.empty() && v[0] == '#') v.remove_prefix(1);
-    else if (v.size() > 2 && v[0] == '0' && lower(v[1]) == 'x') v.remove_prefix(2);
+    if (!v.empty() && v[0] == '#')
+        v.remove_prefix(1);
+    else if (v.size() > 2 && v[0] == '0' && lower(v[1]) == 'x')
+        v.remove_prefix(2);
     if (v.size() != 6) return false;
     std::uint32_t rgb = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), rgb, 16);
@@ -250,10 +265,14 @@ bool parseSize(std::string_view v, double current, double& out) {
 
 bool parseAlign(std::string_view v, TextFormat::Align& out) {
     const std::string a = lowered(v);
-    if (a == "left") out = TextFormat::Align::Left;
-    else if (a == "center" || a == "centre") out = TextFormat::Align::Center;
-    else if (a == "right") out = TextFormat::Align::Right;
-    else return false;
+    if (a == "left")
+        out = TextFormat::Align::Left;
+    else if (a == "center" || a == "centre")
+        out = TextFormat::Align::Center;
+    else if (a == "right")
+        out = TextFormat::Align::Right;
+    else
+        return false;
     return true;
 }
 
@@ -379,14 +398,23 @@ std::string escapeHtml(std::string_view text, bool attribute) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"':
-                if (attribute) out += "&quot;";
-                else out += c;
+            case '<':
+                out += "&lt;";
                 break;
-            default: out += c;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                if (attribute)
+                    out += "&quot;";
+                else
+                    out += c;
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -396,16 +424,21 @@ namespace {
 
 std::string sizeText(double size) {
     char buf[32];
-    if (size == std::floor(size)) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(size));
-    else std::snprintf(buf, sizeof buf, "%g", size);
+    if (size == std::floor(size))
+        std::snprintf(buf, sizeof buf, "%d", static_cast<int>(size));
+    else
+        std::snprintf(buf, sizeof buf, "%g", size);
     return buf;
 }
 
 const char* alignText(TextFormat::Align a) {
     switch (a) {
-        case TextFormat::Align::Center: return "CENTER";
-        case TextFormat::Align::Right: return "RIGHT";
-        case TextFormat::Align::Left: break;
+        case TextFormat::Align::Center:
+            return "CENTER";
+        case TextFormat::Align::Right:
+            return "RIGHT";
+        case TextFormat::Align::Left:
+            break;
     }
     return "LEFT";
 }

@@ -41,9 +41,7 @@ table { display: table; } tr { display: table-row; } td, th { display: table-cel
 
 Color toColor(const litehtml::web_color& c) { return Color{c.red, c.green, c.blue, c.alpha}; }
 
-bool isAbsolute(const std::string& url) {
-    return url.rfind("app:", 0) == 0 || url.find("://") != std::string::npos;
-}
+bool isAbsolute(const std::string& url) { return url.rfind("app:", 0) == 0 || url.find("://") != std::string::npos; }
 
 std::string resolve(const std::string& base, const std::string& href) {
     if (href.empty() || isAbsolute(href)) return href;
@@ -261,9 +259,8 @@ void WebView::navigate(const std::string& url, bool fromLink) {
         complete_.dispatch();
     };
     if (url.rfind("app:", 0) == 0) {
-        const std::string path = url.substr(4, url.find_first_of("?#") == std::string::npos
-                                                    ? std::string::npos
-                                                    : url.find_first_of("?#") - 4);
+        const std::string path = url.substr(
+            4, url.find_first_of("?#") == std::string::npos ? std::string::npos : url.find_first_of("?#") - 4);
         const auto file = hasRuntime() ? runtime().library().appDir() / path.substr(path.find_first_not_of('/'))
                                        : std::filesystem::path(path);
         files::readTextAsync(file, [deliver, url](std::optional<std::string> text) {

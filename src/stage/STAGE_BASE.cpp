@@ -32,8 +32,10 @@ StageEnv StageEnv::fromMain() {
         return m->_tables ? m->_tables->getStageCharName(stageNo, column) : std::string();
     };
     e.dispose = [m](const rt::DisplayPtr& d) {
-        if (m->mcInBmpDisposer) m->mcInBmpDisposer->deleteDisplayObject(d);
-        else if (d) d->removeFromParent();
+        if (m->mcInBmpDisposer)
+            m->mcInBmpDisposer->deleteDisplayObject(d);
+        else if (d)
+            d->removeFromParent();
     };
     return e;
 }
@@ -75,8 +77,10 @@ void STAGE_BASE::playClip(const rt::ClipPtr& clip) {
 }
 
 void STAGE_BASE::playShAnim() {
-    if (sectionNo == 1) playClip(shScenario1MC);
-    else if (sectionNo == 3) playClip(shScenario3MC);
+    if (sectionNo == 1)
+        playClip(shScenario1MC);
+    else if (sectionNo == 3)
+        playClip(shScenario3MC);
     playSE("SE_FUKIDASHI");
 }
 
@@ -220,11 +224,16 @@ void STAGE_BASE::changeChar(int no, const std::string& way) {
         person->addChild(holder);
     }
     int facing = 1;
-    if (way == "D") facing = 1;
-    else if (way == "R") facing = 2;
-    else if (way == "U") facing = 3;
-    else if (way == "L") facing = 4;
-    else facing = Tables::toInt(way);
+    if (way == "D")
+        facing = 1;
+    else if (way == "R")
+        facing = 2;
+    else if (way == "U")
+        facing = 3;
+    else if (way == "L")
+        facing = 4;
+    else
+        facing = Tables::toInt(way);
     const auto idx = static_cast<std::size_t>(no);
     const int bmpNo = idx < CHAR_BMP_NO_ARR.size() ? CHAR_BMP_NO_ARR[idx] : 0;
     holder->setData(env.charBmp ? env.charBmp(bmpNo, facing) : nullptr);
@@ -268,8 +277,10 @@ void STAGE_BASE::runEnterSide() {
             if (charEnterSubMC) charEnterSubMC->setAlpha(1);
             charEnterSubMC = nullptr;
             charEnterStat = 2;
-            if (shExchangeFlg == 1) shScenario1MC = shSitMC;
-            else if (shExchangeFlg == 2) shScenario1MC = shMoveMC;
+            if (shExchangeFlg == 1)
+                shScenario1MC = shSitMC;
+            else if (shExchangeFlg == 2)
+                shScenario1MC = shMoveMC;
         }
     } else if (charEnterStat == 2) {
         ++charEnterCnt;
@@ -301,8 +312,10 @@ void STAGE_BASE::play_loop() {
 void STAGE_BASE::section3_Exit() {
     for (const auto* c : {&char1Scenario3MC, &char2Scenario3MC}) {
         if (!*c) continue;
-        if ((*c)->alpha() > 0) (*c)->setAlpha(std::max(0.0, 1.0 - (clientFadeCnt_ + 1) / 20.0));
-        else (*c)->setVisible(false);
+        if ((*c)->alpha() > 0)
+            (*c)->setAlpha(std::max(0.0, 1.0 - (clientFadeCnt_ + 1) / 20.0));
+        else
+            (*c)->setVisible(false);
     }
     ++clientFadeCnt_;
 }
@@ -335,8 +348,10 @@ void STAGE_BASE::_remove() {
     }
     auto dispose = [this](rt::DisplayPtr d) {
         if (!d) return;
-        if (env.dispose) env.dispose(d);
-        else d->removeFromParent();
+        if (env.dispose)
+            env.dispose(d);
+        else
+            d->removeFromParent();
     };
     for (auto* c : {&char1Scenario1MC, &char1Scenario3MC, &char2Scenario1MC, &char2Scenario3MC, &shEnterMC, &shSitMC,
                     &shMoveMC, &shScenario1MC, &shScenario3MC}) {

@@ -74,7 +74,9 @@ public:
     [[nodiscard]] const std::string& getAfterCharName3() const { return afterCharName[3]; }
     [[nodiscard]] const std::string& getAfterCharName4() const { return afterCharName[4]; }
     [[nodiscard]] const std::string& getAfterCharName5() const { return afterCharName[5]; }
-    [[nodiscard]] const std::string& getAfterCharName(int k) const { return afterCharName.at(static_cast<std::size_t>(k)); }
+    [[nodiscard]] const std::string& getAfterCharName(int k) const {
+        return afterCharName.at(static_cast<std::size_t>(k));
+    }
 
     virtual void _remove();
 
@@ -85,10 +87,8 @@ public:
 
     // --- what tests and the scene may read
     [[nodiscard]] int getSectionNo() const { return sectionNo; }
-    [[nodiscard]] const rt::ClipPtr& talkingKeeper() const { return shScenario1MC; }
     [[nodiscard]] const rt::ClipPtr& figure(int k) const { return charScenario4MC.at(static_cast<std::size_t>(k)); }
     [[nodiscard]] const rt::ClipPtr& client() const { return char1Scenario1MC; }
-    [[nodiscard]] const std::string& selectTagText() const { return selectTag; }
 
 protected:
     void playCharAnim(int k);

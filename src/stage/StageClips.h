@@ -16,9 +16,9 @@
 struct StageRow {
     int saveNo;
     std::string tag;
-    std::vector<int> bmp;                        // CHAR_BMP_NO_ARR from entry 1
-    std::vector<int> cast;                       // cast column per figure; 0: no name
-    std::vector<int> shown;                      // figures visible when the after story starts
+    std::vector<int> bmp;                            // CHAR_BMP_NO_ARR from entry 1
+    std::vector<int> cast;                           // cast column per figure; 0: no name
+    std::vector<int> shown;                          // figures visible when the after story starts
     std::vector<std::pair<int, std::string>> turns;  // facings set when the after story starts
 };
 

@@ -16,8 +16,6 @@ public:
     void charExchange() override;
     void changeStep(const std::string& step) override;
     void _remove() override;
-    [[nodiscard]] const rt::ClipPtr& dogBefore() const { return dogBeforeMC; }
-    [[nodiscard]] const rt::ClipPtr& dogAfter() const { return dogAfterMC; }
 
 protected:
     void bindProps() override;
@@ -73,7 +71,6 @@ public:
     using StageClip::StageClip;
     void changeStep(const std::string& step) override;
     void _remove() override;
-    [[nodiscard]] const rt::ClipPtr& razikon() const { return razikonMC; }
 
 protected:
     void bindProps() override;

@@ -66,9 +66,7 @@ void AdManager::sinsaApiSuccessHandler(const std::string& body) {
     sinsaApi.release();
 }
 
-bool AdManager::isNoAdMode() const {
-    return main != nullptr && main->so && main->so->data.get("noad").asInt() == 1;
-}
+bool AdManager::isNoAdMode() const { return main != nullptr && main->so && main->so->data.get("noad").asInt() == 1; }
 
 void AdManager::enableNoAdsMode() {
     setForDB("noad", 1, true);
@@ -83,8 +81,10 @@ void AdManager::disableNoAdsMode() {
 }
 
 void AdManager::enableDebugMode(bool enable) {
-    if (enable) maxAd->enableCreativeDebugger();
-    else maxAd->disableCreativeDebugger();
+    if (enable)
+        maxAd->enableCreativeDebugger();
+    else
+        maxAd->disableCreativeDebugger();
 }
 
 void AdManager::showVideoAdDebugger() { maxAd->showDebugger(); }
@@ -186,8 +186,10 @@ void AdManager::createZengamen() {
 void AdManager::useJishaZengamen(double haikeiAlpha) {
     isUseJishaZengamen = true;
     jishaZengamenHaikeiAlpha = haikeiAlpha;
-    if (jishaZengamen) jishaZengamen->set_alpha(haikeiAlpha);
-    else createZengamen();
+    if (jishaZengamen)
+        jishaZengamen->set_alpha(haikeiAlpha);
+    else
+        createZengamen();
 }
 
 void AdManager::_start_jishaZengamen() {

@@ -50,7 +50,9 @@ void BaseScene::_active() {
     startLoop();
 }
 
-void BaseScene::startLoop() { loop_ = rt::runtime().onFrame([this] { play_loop(); }); }
+void BaseScene::startLoop() {
+    loop_ = rt::runtime().onFrame([this] { play_loop(); });
+}
 
 void BaseScene::stopLoop() { loop_.reset(); }
 

@@ -75,11 +75,10 @@ void BxPushIOS::_regist() {
 void BxPushIOS::onToken(const std::string& token) {
     trace("onToken() @ " + token);
     if (domain.empty()) return;  // no push server set: nothing leaves the device
-    const std::string url = "https://" + domain + "/APN/regist.php?" +
-                            net::formEncode({{"registration_id", token},
-                                             {"app_id", app_id},
-                                             {"client_id", client_id},
-                                             {"apn_div", *apn_div_}});
+    const std::string url =
+        "https://" + domain + "/APN/regist.php?" +
+        net::formEncode(
+            {{"registration_id", token}, {"app_id", app_id}, {"client_id", client_id}, {"apn_div", *apn_div_}});
     sends_.push_back(net::transport().send({net::HttpRequest::Method::Get, url, ""}, [](net::HttpResponse r) {
         trace("onRegist() @ status: " + std::to_string(r.status) + " " + (r.completed() ? r.body : r.error));
     }));

@@ -147,7 +147,8 @@ void DataIkouPop::addTaps() {
     taps->addEventListener(send_ok_mc_->childByName("copyBtn2"), [this](rt::PointerEvent&) {
         onCopy("rand_id", send_ok_mc_->child<rt::MovieClip>("copyMC2"));
     });
-    taps->addEventListener(sousin2_in_->childByName("contactButton"), [](rt::PointerEvent&) { SysUtil::openContact(); });
+    taps->addEventListener(sousin2_in_->childByName("contactButton"),
+                           [](rt::PointerEvent&) { SysUtil::openContact(); });
     on(jusin_in_, "closeBtn", &DataIkouPop::closePop);
     on(jusin_in_, "jusinBtn", &DataIkouPop::onJusin);
     taps->addEventListener(input_mc_->childByName("haritukeBtn"), [this](rt::PointerEvent&) { onPaste(keyEntry_); });

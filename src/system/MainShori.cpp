@@ -61,8 +61,8 @@ void MainShori::applyScreenFit() {
     const rt::DeviceInfo device = rt::runtime().host().device();
     screenResolutionX = device.desktop ? Main::stageWidth : device.screen.width;
     screenResolutionY = device.desktop ? Main::stageHeight : device.screen.height;
-    const ScreenFit fit = fitScreen(screenResolutionX, screenResolutionY, device.desktop, Main::stageHeight,
-                                    USE_FILL_BLACK);
+    const ScreenFit fit =
+        fitScreen(screenResolutionX, screenResolutionY, device.desktop, Main::stageHeight, USE_FILL_BLACK);
     main->displayWidth = fit.displayWidth;
     main->displayHeight = fit.displayHeight;
     originalDisplayWidth = fit.originalDisplayWidth;
@@ -74,8 +74,7 @@ void MainShori::applyScreenFit() {
     }
 }
 
-MainShori::ScreenFit MainShori::fitScreen(double resX, double resY, bool desktop, int stageHeight,
-                                          bool useFillBlack) {
+MainShori::ScreenFit MainShori::fitScreen(double resX, double resY, bool desktop, int stageHeight, bool useFillBlack) {
     ScreenFit f;
     const double r = resY / resX;
     const double d = 1120.0 / 640.0;

@@ -102,8 +102,7 @@ void MainShori::showChudanInter() {
     if (chudanSystemFlg) return;
     if (!optIn || !optIn->optInCompleted()) return;
     AdManager* ad = main->adManager.get();
-    if (ad == nullptr || !ad->getChudanFukkiOn() || !ad->isReadyInterAdRectan() || ad->_is_disp_jishaZengamen())
-        return;
+    if (ad == nullptr || !ad->getChudanFukkiOn() || !ad->isReadyInterAdRectan() || ad->_is_disp_jishaZengamen()) return;
     SceneController* sc = main->sceneController.get();
     if (sc != nullptr && sc->loading->isShown()) return;
     ad->_start_interAdMC(InterAdType::CHUDAN);

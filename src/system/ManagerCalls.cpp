@@ -46,9 +46,7 @@ void unMuteSound(Main& main, bool fromInterAd) {
     if (main.soundMaster && main.soundMaster->sm) main.soundMaster->sm->unMute(fromInterAd);
 }
 
-bool hasSound(Main& main) {
-    return main.soundMaster != nullptr;
-}
+bool hasSound(Main& main) { return main.soundMaster != nullptr; }
 
 void removeTapRecords(Main& main, rt::DisplayObject& root) {
     if (main.myClickManager) main.myClickManager->removeEventListenerAll(&root);
@@ -75,9 +73,7 @@ void showDataIkouPop(Main& /*main*/) { DataIkouPop::show(); }
 
 void closeDataIkouPop(Main& /*main*/) { DataIkouPop::close(); }
 
-bool isIos() {
-    return Device::isIos();
-}
+bool isIos() { return Device::isIos(); }
 
 }  // namespace managers
 
@@ -95,9 +91,7 @@ void playBGM(Main& main, const std::string& name) {
     if (main.soundMaster) main.soundMaster->playBGM(name);
 }
 
-bool tutorialFinished(Main& main) {
-    return main.pro && main.pro->getTutorialFlg();
-}
+bool tutorialFinished(Main& main) { return main.pro && main.pro->getTutorialFlg(); }
 
 void clearWarpInterDisped(Main& main) {
     if (main.pro) main.pro->isWarpInterDisped = false;

@@ -94,7 +94,8 @@ void MyAnalytics::queueNamed(const std::string& eventName, bool unique, const ch
     logInfo(std::string(logPrefix) + "Event: " + shown);
     const auto name = sendableName(eventName);
     if (!name) {
-        logWarning(std::string(logPrefix) + "使用不可の文字が含まれているためイベントのため送信しません。 Event: " + shown);
+        logWarning(std::string(logPrefix) +
+                   "使用不可の文字が含まれているためイベントのため送信しません。 Event: " + shown);
         return;
     }
     waitingQueue_.emplace_back(*name, unique);
@@ -102,14 +103,11 @@ void MyAnalytics::queueNamed(const std::string& eventName, bool unique, const ch
 
 void MyAnalytics::sendEvent(const std::string& eventName) { queueNamed(eventName, false, "sendEvent() @ "); }
 
-void MyAnalytics::sendEventUnique(const std::string& eventName) {
-    queueNamed(eventName, true, "sendEventUnique() @ ");
-}
+void MyAnalytics::sendEventUnique(const std::string& eventName) { queueNamed(eventName, true, "sendEventUnique() @ "); }
 
 void MyAnalytics::sendStageEvent(int stageNo, bool isClearedEvent) {
-    waitingQueue_.emplace_back("Stage-First-" + MyUtil::formatZero(stageNo, 3) + "-" +
-                                   (isClearedEvent ? "Clear" : "Begin"),
-                               false, true);
+    waitingQueue_.emplace_back(
+        "Stage-First-" + MyUtil::formatZero(stageNo, 3) + "-" + (isClearedEvent ? "Clear" : "Begin"), false, true);
 }
 
 void MyAnalytics::onActivate() { SystemBaseClass::onActivate(); }

@@ -10,11 +10,15 @@ namespace {
 
 rt::PointerEventType eventOf(MyClick::Reaction r) {
     switch (r) {
-        case MyClick::Reaction::Press: return rt::PointerEventType::Down;
+        case MyClick::Reaction::Press:
+            return rt::PointerEventType::Down;
         case MyClick::Reaction::ReleaseAfterPress:
-        case MyClick::Reaction::AnyRelease: return rt::PointerEventType::Up;
-        case MyClick::Reaction::RollOut: return rt::PointerEventType::RollOut;
-        case MyClick::Reaction::RollOver: return rt::PointerEventType::RollOver;
+        case MyClick::Reaction::AnyRelease:
+            return rt::PointerEventType::Up;
+        case MyClick::Reaction::RollOut:
+            return rt::PointerEventType::RollOut;
+        case MyClick::Reaction::RollOver:
+            return rt::PointerEventType::RollOver;
     }
     return rt::PointerEventType::Down;
 }
@@ -36,11 +40,21 @@ void MyClick::attach(Reaction r) {
     std::weak_ptr<MyClick> weak = weak_from_this();
     void (MyClick::*react)(rt::PointerEvent&) = nullptr;
     switch (r) {
-        case Reaction::Press: react = &MyClick::onPress; break;
-        case Reaction::ReleaseAfterPress: react = &MyClick::onReleaseAfterPress; break;
-        case Reaction::AnyRelease: react = &MyClick::onAnyRelease; break;
-        case Reaction::RollOut: react = &MyClick::onRollOut; break;
-        case Reaction::RollOver: react = &MyClick::onRollOver; break;
+        case Reaction::Press:
+            react = &MyClick::onPress;
+            break;
+        case Reaction::ReleaseAfterPress:
+            react = &MyClick::onReleaseAfterPress;
+            break;
+        case Reaction::AnyRelease:
+            react = &MyClick::onAnyRelease;
+            break;
+        case Reaction::RollOut:
+            react = &MyClick::onRollOut;
+            break;
+        case Reaction::RollOver:
+            react = &MyClick::onRollOver;
+            break;
     }
     slot = obj_->on(eventOf(r), [weak, react](rt::PointerEvent& e) {
         if (auto self = weak.lock()) ((*self).*react)(e);

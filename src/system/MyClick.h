@@ -63,8 +63,6 @@ public:
 
     // The frame source of the move loop (made by the move registration).
     void createFrameSource() { hasFrameSource_ = true; }
-    [[nodiscard]] bool hasFrameSource() const { return hasFrameSource_; }
-    [[nodiscard]] bool moveLoopRunning() const { return static_cast<bool>(moveLoop_); }
     void stopMoveLoop() { moveLoop_.reset(); }
 
     // Sets the object's lightness through its colour transform, keeping its opacity.

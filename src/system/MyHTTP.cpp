@@ -14,8 +14,8 @@ bool MyHTTP::_request(const std::string& url_usiro, const net::FormFields& req_p
     busy_ = true;
     callback_ = std::move(call_func);
     // The two values make every address unique, so no cache between answers.
-    const std::string url = fmt::format("{}{}?xram={}&xtime={}", urlHead_, url_usiro, Random::range(1, 10000),
-                                        rt::runtime().wallClockMs());
+    const std::string url =
+        fmt::format("{}{}?xram={}&xtime={}", urlHead_, url_usiro, Random::range(1, 10000), rt::runtime().wallClockMs());
     net::HttpRequest request;
     request.method = net::HttpRequest::Method::Post;
     request.url = url;

@@ -12,10 +12,14 @@ namespace {
 
 const char* statusName(TrackingService::Status s) {
     switch (s) {
-        case TrackingService::Status::NotDetermined: return "notDetermined";
-        case TrackingService::Status::Authorized: return "authorized";
-        case TrackingService::Status::Denied: return "denied";
-        case TrackingService::Status::Restricted: return "restricted";
+        case TrackingService::Status::NotDetermined:
+            return "notDetermined";
+        case TrackingService::Status::Authorized:
+            return "authorized";
+        case TrackingService::Status::Denied:
+            return "denied";
+        case TrackingService::Status::Restricted:
+            return "restricted";
     }
     return "unknown";
 }
@@ -60,7 +64,8 @@ void MyOptIn::requestIdfa() {
     if (desktopBuild()) {
         // Asked again while the simulated answer is on its way, the first answer still comes first.
         if (!desktopTimer_)
-            desktopTimer_ = rt::runtime().setTimeout(DESKTOP_IDFA_DELAY_MS, [this] { idfaCompleteHandler(DESKTOP_IDFA); });
+            desktopTimer_ =
+                rt::runtime().setTimeout(DESKTOP_IDFA_DELAY_MS, [this] { idfaCompleteHandler(DESKTOP_IDFA); });
         return;
     }
     // Where the platform has no identifier service, nothing answers (the platform's affair).

@@ -73,7 +73,6 @@ public:
     [[nodiscard]] double defVol() const { return _defVol; }
     [[nodiscard]] double lastPlayTime() const { return _lastPlayTime; }
     [[nodiscard]] bool isLoaded() const { return sound != nullptr; }
-    [[nodiscard]] int fadeKind() const { return fadeFlg; }
 
 private:
     // A start: `fresh` for a caller's start, false for the next pass and a resume.

@@ -87,15 +87,15 @@ void MySqlLite::sendSaveData(SendResult res_func) {
 void MySqlLite::uploadBackup() {
     const auto bytes = readBytes(oneSQL->dbFileBackup);
     if (!bytes || bytes->empty()) return sendFailed();
-    http_->_request("ikou_ver2/save_json.php",
-                    {{"jsonStr", net::base64Encode(*bytes)}, {"savekey", savekey_}, {"rand_id", rand_id_},
-                     {"app_id", kAppId}},
-                    [this](const MyHTTP::Result& r) {
-                        const std::string key = MyHTTP::value(r, "savekey");
-                        const std::string id = MyHTTP::value(r, "rand_id");
-                        if (!MyHTTP::accepted(r) || !keyAndIdShaped(key, id)) return sendFailed();
-                        if (auto cb = std::exchange(sendCallback_, nullptr)) cb(1, key, id);
-                    });
+    http_->_request(
+        "ikou_ver2/save_json.php",
+        {{"jsonStr", net::base64Encode(*bytes)}, {"savekey", savekey_}, {"rand_id", rand_id_}, {"app_id", kAppId}},
+        [this](const MyHTTP::Result& r) {
+            const std::string key = MyHTTP::value(r, "savekey");
+            const std::string id = MyHTTP::value(r, "rand_id");
+            if (!MyHTTP::accepted(r) || !keyAndIdShaped(key, id)) return sendFailed();
+            if (auto cb = std::exchange(sendCallback_, nullptr)) cb(1, key, id);
+        });
 }
 
 void MySqlLite::sendFailed() {
@@ -107,10 +107,10 @@ void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_
     const auto finish = [this](int ok) {
         if (auto cb = std::exchange(cancelCallback_, nullptr)) cb(ok);
     };
-    const bool sent = transferClient() &&
-                      http_->_request("ikou_ver2/save_can.php",
-                                      {{"savekey", savekey}, {"rand_id", rand_id}, {"app_id", kAppId}},
-                                      [finish](const MyHTTP::Result& r) { finish(MyHTTP::accepted(r) ? 1 : 0); });
+    const bool sent =
+        transferClient() &&
+        http_->_request("ikou_ver2/save_can.php", {{"savekey", savekey}, {"rand_id", rand_id}, {"app_id", kAppId}},
+                        [finish](const MyHTTP::Result& r) { finish(MyHTTP::accepted(r) ? 1 : 0); });
     if (!sent) rt::runtime().post([finish] { finish(0); });
 }
 
@@ -124,8 +124,7 @@ void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_
                         [this](const MyHTTP::Result& r) {
                             const std::string key = MyHTTP::value(r, "savekey");
                             const std::string id = MyHTTP::value(r, "rand_id");
-                            if (!MyHTTP::accepted(r) || !keyAndIdShaped(key, id))
-                                return receiveFailed(false, false);
+                            if (!MyHTTP::accepted(r) || !keyAndIdShaped(key, id)) return receiveFailed(false, false);
                             savekey_ = key;
                             rand_id_ = id;
                             importDownloaded(MyHTTP::value(r, "jsonStr"));
@@ -143,13 +142,13 @@ void MySqlLite::importDownloaded(const std::string& jsonStr) {
     if (!written || *written != *bytes) return receiveFailed(false, false);
 
     oneSQL->_close();
-    http_->_request("ikou_ver2/save_check.php",
-                    {{"jsonStr", net::base64Encode(*written)}, {"savekey", savekey_}, {"rand_id", rand_id_},
-                     {"app_id", kAppId}},
-                    [this](const MyHTTP::Result& r) {
-                        if (!MyHTTP::accepted(r)) return receiveFailed(false, true);
-                        swapIn();
-                    });
+    http_->_request(
+        "ikou_ver2/save_check.php",
+        {{"jsonStr", net::base64Encode(*written)}, {"savekey", savekey_}, {"rand_id", rand_id_}, {"app_id", kAppId}},
+        [this](const MyHTTP::Result& r) {
+            if (!MyHTTP::accepted(r)) return receiveFailed(false, true);
+            swapIn();
+        });
 }
 
 // Runs in the check reply's handler in one go: no frame comes between its steps.

@@ -29,9 +29,9 @@ MyTenjin::MyTenjin(bool enableDebugLog) : SystemBaseClass("MyTenjin", enableDebu
     const std::string os = Device::isIos() ? "ios" : Device::isAndroid() ? "android" : "other";
     api_ = std::make_unique<ApiHelper>("Tenjin_API", isEnabledDebugLog);
     api_->successHandler = [this](const std::string& body) { apiSuccessHandler(body); };
-    api_->setUrl("https://" + main->domain + "/tenjin/get_tenjin_stat.php?app_id=" + std::to_string(Main::appID) +
-                     "&os=" + os,
-                 true, 10, 10);
+    api_->setUrl(
+        "https://" + main->domain + "/tenjin/get_tenjin_stat.php?app_id=" + std::to_string(Main::appID) + "&os=" + os,
+        true, 10, 10);
     api_->sendRequest();
 }
 

@@ -29,7 +29,6 @@ public:
     void dispose();
 
     [[nodiscard]] bool enabled() const { return isEnabled; }
-    [[nodiscard]] bool idfaObtained() const { return isFinishedIDFA; }
     [[nodiscard]] bool connected() const { return isConnected; }
     // The switch request while it is pending or retrying; none once answered.
     [[nodiscard]] const ApiHelper* switchRequest() const { return api_.get(); }

@@ -31,7 +31,9 @@ std::string withCommas(std::int64_t n) {
 
 const char* const kSteps12 =
     "<br> 【手順その１】<br>アプリを再起動してください。<br>"
-    "<br> 【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>端末の電源を再起動し、アプリを起動してください。<br>";
+    "<br> "
+    "【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>"
+    "端末の電源を再起動し、アプリを起動してください。<br>";
 
 }  // namespace
 
@@ -242,9 +244,9 @@ std::string OneSQL::fileDateToString(const fs::path& file) {
     const std::time_t t = static_cast<std::time_t>(ms < 0 ? 0 : ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return std::to_string(tm.tm_year + 1900) + "年" + std::to_string(tm.tm_mon + 1) + "月" + std::to_string(tm.tm_mday) +
-           "日 " + std::to_string(tm.tm_hour) + "時" + std::to_string(tm.tm_min) + "分" + std::to_string(tm.tm_sec) +
-           "秒";
+    return std::to_string(tm.tm_year + 1900) + "年" + std::to_string(tm.tm_mon + 1) + "月" +
+           std::to_string(tm.tm_mday) + "日 " + std::to_string(tm.tm_hour) + "時" + std::to_string(tm.tm_min) + "分" +
+           std::to_string(tm.tm_sec) + "秒";
 }
 
 std::string OneSQL::spaceText(std::int64_t freeBytes) {
@@ -264,7 +266,8 @@ std::string OneSQL::masterText() {
 std::string OneSQL::saveDataText(int code, const std::string& backupDate) {
     return "<br> エラーコード：" + std::to_string(code) + "\u3000\t" +
            "セーブデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>" + kSteps12 +
-           "<br> 【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>バックアップデータを使用します。<br>" +
+           "<br> "
+           "【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>バックアップデータを使用します。<br>" +
            "バックアップデータを使用するボタンを押してください。<br>バックアップは  【" + backupDate +
            "】 までのデータになります。以降のデータは消失します。<br>" +
            "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";

@@ -47,7 +47,7 @@ public:
         std::filesystem::path appDir;
         bool desktop = true;  // the master may be created when it is missing
         std::function<std::int64_t(const std::filesystem::path&)> freeSpace;  // default: rt::files
-        std::unique_ptr<DBErrorScreen> screen;                                 // default: logs only
+        std::unique_ptr<DBErrorScreen> screen;                                // default: logs only
     };
 
     OneSQL(const std::string& appPrefix, Config config);

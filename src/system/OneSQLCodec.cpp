@@ -80,10 +80,14 @@ StoreValue vectorCell(const std::string& s, Type t) {
         case Type::Text:
             if (s == "null" || s == "undefined") return Null{};
             return s;
-        case Type::Bool: return !(s == "false" || s.empty() || s == "null" || s == "undefined");
-        case Type::Number: break;
-        case Type::Int: return wrap32(OneSQL::decodeNumberText(s), true);
-        case Type::UInt: return wrap32(OneSQL::decodeNumberText(s), false);
+        case Type::Bool:
+            return !(s == "false" || s.empty() || s == "null" || s == "undefined");
+        case Type::Number:
+            break;
+        case Type::Int:
+            return wrap32(OneSQL::decodeNumberText(s), true);
+        case Type::UInt:
+            return wrap32(OneSQL::decodeNumberText(s), false);
     }
     return OneSQL::decodeNumberText(s);
 }

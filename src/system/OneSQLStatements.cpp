@@ -31,9 +31,12 @@ void bindText(sqlite3_stmt* st, const char* name, const std::string& s) {
 
 StoreValue columnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
-        case SQLITE_NULL: return Null{};
-        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(st, i));
-        case SQLITE_FLOAT: return sqlite3_column_double(st, i);
+        case SQLITE_NULL:
+            return Null{};
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(st, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(st, i);
         default: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
             return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
@@ -51,9 +54,12 @@ bool isStorageFailure(int rc) {
 
 sqlite3* OneSQL::connOf(Conn c) const {
     switch (c) {
-        case Conn::Write: return connIns_;
-        case Conn::Read: return conn_;
-        case Conn::Master: return connMaster_;
+        case Conn::Write:
+            return connIns_;
+        case Conn::Read:
+            return conn_;
+        case Conn::Master:
+            return connMaster_;
     }
     return nullptr;
 }

@@ -298,7 +298,8 @@ void SceneController::buildTargetScene() {
     for (const auto& [cls, f] : sceneArr)
         if (cls == *targetClass) factory = &f;
     if (factory == nullptr)
-        throw std::logic_error("★ERROR:" + sceneClassName(*targetClass) + "はシーンコントローラーに登録されていません！！");
+        throw std::logic_error("★ERROR:" + sceneClassName(*targetClass) +
+                               "はシーンコントローラーに登録されていません！！");
     if (firstLoadFlg == 0) {
         firstLoadFlg = 1;
         main_.appStartCallback();
@@ -355,9 +356,7 @@ void SceneController::blackObiDisplay() {
 
 // ---------------------------------------------------------------- queries
 
-std::optional<SceneClass> SceneController::getStartClass() const {
-    return is_start ? targetClass : std::nullopt;
-}
+std::optional<SceneClass> SceneController::getStartClass() const { return is_start ? targetClass : std::nullopt; }
 
 ScenePtr SceneController::getStartScene() const { return is_start ? targetScene : nullptr; }
 

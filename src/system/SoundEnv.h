@@ -13,9 +13,9 @@ class BaseSharedObject;
 class Main;
 
 struct SoundEnv {
-    rt::Audio* audio = nullptr;        // not owned
-    BaseSharedObject* so = nullptr;    // not owned; no store: volumes live in memory only
-    const int* chudanFlg = nullptr;    // 1 while the app is suspended
+    rt::Audio* audio = nullptr;      // not owned
+    BaseSharedObject* so = nullptr;  // not owned; no store: volumes live in memory only
+    const int* chudanFlg = nullptr;  // 1 while the app is suspended
     int fps = 24;
     std::function<double()> wallClockMs;
     // Registers a callback for every frame; empty: the owner calls frameLoop() itself.

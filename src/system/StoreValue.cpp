@@ -48,9 +48,12 @@ std::string numberText(double n) {
 
 StoreValue defaultOf(TypedVector::Type t) {
     switch (t) {
-        case TypedVector::Type::Text: return StoreValue(std::string());
-        case TypedVector::Type::Bool: return StoreValue(false);
-        default: return StoreValue(0);
+        case TypedVector::Type::Text:
+            return StoreValue(std::string());
+        case TypedVector::Type::Bool:
+            return StoreValue(false);
+        default:
+            return StoreValue(0);
     }
 }
 

@@ -12,8 +12,7 @@ class Main;
 
 class SystemBaseClass : public BaseClass {
 public:
-    explicit SystemBaseClass(std::string name, bool enableDebugLog = false,
-                             std::shared_ptr<IFLogger> logger = nullptr);
+    explicit SystemBaseClass(std::string name, bool enableDebugLog = false, std::shared_ptr<IFLogger> logger = nullptr);
 
     void exit() override;
     void onActivate() override;

@@ -131,8 +131,8 @@ TEST_F(FourUnits, EveryWayOutOfAVideoGivesTheGameBack) {
     };
     for (const Way& w : ways) {
         const std::string what = std::string(w.rewarded ? "rewarded" : "interstitial") + ", button " +
-                                 std::to_string(static_cast<int>(w.button)) + " after " +
-                                 std::to_string(w.watchMs) + " ms";
+                                 std::to_string(static_cast<int>(w.button)) + " after " + std::to_string(w.watchMs) +
+                                 " ms";
         std::vector<std::string> results;
         const auto collect = [&](const std::string& r) { results.push_back(r); };
         if (w.rewarded)

@@ -127,12 +127,15 @@ TEST_F(Offline, AHintAndAnAfterStoryUnlockThroughTheSimulatedVideoAndNoSocketOpe
     ASSERT_TRUE(until([&] { return current<OperateScene>() != nullptr; }));
     auto field = current<OperateScene>();
     ASSERT_TRUE(talkUntil([&] {
-        return field->getStageStat() == FieldSteps::STEP_OPERATION || field->getStageStat() == FieldSteps::STEP_TUTORIAL;
-    })) << "state " << field->getStageStat();
+        return field->getStageStat() == FieldSteps::STEP_OPERATION ||
+               field->getStageStat() == FieldSteps::STEP_TUTORIAL;
+    })) << "state "
+        << field->getStageStat();
     // The town's tutorial pages, each closed by its OK button once it shows.
     if (auto ok = mc::findDeep(*field, "_okBtn"))
         for (int page = 0; page < 6 && field->getStageStat() == FieldSteps::STEP_TUTORIAL; ++page) {
-            ASSERT_TRUE(until([&] { return ok->visible() || field->getStageStat() != FieldSteps::STEP_TUTORIAL; }, 300));
+            ASSERT_TRUE(
+                until([&] { return ok->visible() || field->getStageStat() != FieldSteps::STEP_TUTORIAL; }, 300));
             if (ok->visible()) tap(*ok);
         }
     ASSERT_TRUE(until([&] { return field->getStageStat() == FieldSteps::STEP_OPERATION; }, 300))

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "AlbumScene.h"
 #include "AppFixture.h"
 #include "Tables.h"
-#include "AlbumScene.h"
 #include "lib/Pro.h"
 #include "pop/AlbumPop.h"
 #include "pop/MenuPop.h"
@@ -77,8 +77,10 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         auto album = std::dynamic_pointer_cast<AlbumScene>(app.main().sceneController->currentScene());
         ASSERT_TRUE(album);
         const auto photo = album->page()->waku(1)->getBounds(nullptr);
-        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {static_cast<int>(photo.x + 60), static_cast<int>(photo.y + 60)});
-        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(photo.x + 60), static_cast<int>(photo.y + 60)});
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown,
+                                {static_cast<int>(photo.x + 60), static_cast<int>(photo.y + 60)});
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp,
+                                {static_cast<int>(photo.x + 60), static_cast<int>(photo.y + 60)});
         app.frames(4);
         app.runtime().renderer()->saveScreenshot(base + "album-photo.png");
         // The other two variants of the popup, as the field shows them.
@@ -97,8 +99,10 @@ TEST(ScreenShots, EveryScreenAtEveryDisplayShape) {
         album->addChild(menu);
         rt::Handle loop = app.runtime().onFrame([menu] { menu->play_loop(); });
         const auto mb = menu->menuButton()->getBounds(nullptr);
-        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
-        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
+        app.host->injectPointer(rt::HostEvent::Kind::PointerDown,
+                                {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
+        app.host->injectPointer(rt::HostEvent::Kind::PointerUp,
+                                {static_cast<int>(mb.x + mb.width / 2), static_cast<int>(mb.y + mb.height / 2)});
         app.frames(30);
         app.runtime().renderer()->saveScreenshot(base + "menu.png");
         DataIkouPop::show();

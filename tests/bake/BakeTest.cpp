@@ -11,23 +11,15 @@
 #include <string>
 #include <thread>
 
+#include "bake/BakeFixture.h"
 #include "runtime/BitmapData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using bakefixture::read;
+using bakefixture::write;
 
 // Width and height from a PNG's header chunk; {0, 0} when it is no PNG.
 std::pair<int, int> pngSize(const fs::path& file) {
@@ -41,41 +33,18 @@ std::pair<int, int> pngSize(const fs::path& file) {
     return {be32(16), be32(20)};
 }
 
-class BakeTest : public ::testing::Test {
+class BakeTest : public bakefixture::BakeFixture {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("mirel-bake-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        content_ = root_ / "content";
-        out_ = root_ / "out";
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    // Runs the tool; returns its exit status and leaves its error output in errors_.
-    int bake() {
-        const fs::path tool = fs::path(MIREL_TEST_APP_DIR).parent_path() / "tools" / "mirel-bake";
-        const fs::path log = root_ / "stderr.txt";
-        const std::string cmd = "\"" + tool.string() + "\" --jobs 4 --content \"" + content_.string() + "\" --out \"" +
-                                out_.string() + "\" >/dev/null 2>\"" + log.string() + "\"";
-        const int status = std::system(cmd.c_str());
-        errors_ = read(log);
-        return status;
-    }
-
     // A town of 8 x 8 cells, walled at its edge, with one person and one warp.
     void writeTinyTown(const std::string& warpCell = "[2, 2]") {
         write(content_ / "town/town.yaml",
               "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
               "objects:\n  tree: {no: 5}\nscenery:\n  - {obj: tree, at: [5, 2], foot: [1, 1]}\n"
               "spots:\n  - {code: 801, at: [4, 4], tag: 100101}\n");
-        write(content_ / "town/warps.yaml", "warps:\n  - {tag: JINJA, name: 神社, at: " + warpCell + ", area: SAKURA}\n");
+        write(content_ / "town/warps.yaml",
+              "warps:\n  - {tag: JINJA, name: 神社, at: " + warpCell + ", area: SAKURA}\n");
         write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
     }
-
-    fs::path root_, content_, out_;
-    std::string errors_;
 };
 
 constexpr const char* kPalette = "ink: \"#3a2b35\"\npaper: \"#fff8ec\"\n";
@@ -108,10 +77,12 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
     write(content_ / "art/palette.yaml", kPalette);
     write(content_ / "art/Good.svg", kGood);
     write(content_ / "art/more/Good.svg", kGood);
-    write(content_ / "art/Broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n"
-                                       "  <rect width=\"4\"\n</svg>\n");
-    write(content_ / "art/Unnamed.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n\n"
-                                        "  <rect fill=\"{{nocolour}}\"/>\n</svg>\n");
+    write(content_ / "art/Broken.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n"
+          "  <rect width=\"4\"\n</svg>\n");
+    write(content_ / "art/Unnamed.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n\n"
+          "  <rect fill=\"{{nocolour}}\"/>\n</svg>\n");
     write(content_ / "art/Sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\"/>\n");
     EXPECT_NE(bake(), 0);
 
@@ -124,7 +95,8 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
         {art + "/Sizeless.svg:0: the picture needs width and height"},
         {art + "/more/Good.svg:0: picture Good is also made by " + art + "/Good.svg"},
     };
-    for (const auto& e : expected) EXPECT_NE(errors_.find(e.fragment), std::string::npos) << e.fragment << "\nin:\n" << errors_;
+    for (const auto& e : expected)
+        EXPECT_NE(errors_.find(e.fragment), std::string::npos) << e.fragment << "\nin:\n" << errors_;
     // Good sources still bake beside the bad ones.
     EXPECT_EQ(pngSize(out_ / "pictures/Good.png"), (std::pair{40, 24}));
     EXPECT_FALSE(fs::exists(out_ / "pictures/Broken.png"));
@@ -149,7 +121,8 @@ TEST_F(BakeTest, TheIconIsScaledToEachSizeFromOneSquareSource) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     write(content_ / "icon/mirel.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"12\"/>\n");
     EXPECT_NE(bake(), 0);
-    EXPECT_NE(errors_.find((content_ / "icon/mirel.svg").string() + ":0: the picture must be square"), std::string::npos)
+    EXPECT_NE(errors_.find((content_ / "icon/mirel.svg").string() + ":0: the picture must be square"),
+              std::string::npos)
         << errors_;
 }
 
@@ -158,11 +131,12 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
     write(content_ / "art/Plate.svg", kGood);
     write(content_ / "clips/Plate.yaml",
           "symbol: PlateClip\nframes: 1\nlayers:\n  - name: plate\n    keys:\n      - {frame: 1, picture: Plate}\n");
-    write(content_ / "clips/Lost.yaml", "symbol: Lost\nframes: 2\nlayers:\n  - name: a\n    keys:\n"
-                                        "      - {frame: 1, clip: PlateClip}\n"
-                                        "      - {frame: 2, picture: NoSuchPicture}\n"
-                                        "  - name: b\n    keys:\n"
-                                        "      - {frame: 1, clip: NoSuchClip}\n");
+    write(content_ / "clips/Lost.yaml",
+          "symbol: Lost\nframes: 2\nlayers:\n  - name: a\n    keys:\n"
+          "      - {frame: 1, clip: PlateClip}\n"
+          "      - {frame: 2, picture: NoSuchPicture}\n"
+          "  - name: b\n    keys:\n"
+          "      - {frame: 1, clip: NoSuchClip}\n");
     const int status = bake();
     if (!fs::exists(out_ / "clips")) GTEST_SKIP() << "this runtime has no clip reader, so clips are not baked";
     EXPECT_NE(status, 0);
@@ -187,8 +161,7 @@ TEST_F(BakeTest, DataFilesAreAssembledFromEpisodeSources) {
     write(content_ / "episodes/TUTORIAL/episode.yaml", episode);
     write(content_ / "episodes/TUTORIAL/scenario.tsv", "scenario_1\t+\tミナ\tこんにちは。\nend\t\t\t\n");
     write(content_ / "episodes/SUMIRE/episode.yaml", "no: 12\n" + episode.substr(episode.find('\n') + 1));
-    write(content_ / "episodes/SUMIRE/scenario.tsv",
-          "scenario_1\t+\tミナ\t一行目\n+\t+\tミナ\t二行目\nend\t+\t+\t+\n");
+    write(content_ / "episodes/SUMIRE/scenario.tsv", "scenario_1\t+\tミナ\t一行目\n+\t+\tミナ\t二行目\nend\t+\t+\t+\n");
     write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
     writeTinyTown();
     ASSERT_EQ(bake(), 0) << errors_;
@@ -226,8 +199,9 @@ TEST_F(BakeTest, TownTablesAreBakedAndCheckedFromTheTownSource) {
     writeTinyTown();
     ASSERT_EQ(bake(), 0) << errors_;
     const std::string map = read(out_ / "textfile/mapData.txt");
-    EXPECT_EQ(map.substr(0, map.find("\r\n")), "1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t"
-                                               "1,001,000\t1,001,000");
+    EXPECT_EQ(map.substr(0, map.find("\r\n")),
+              "1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t1,001,000\t"
+              "1,001,000\t1,001,000");
     EXPECT_NE(map.find("\t1,001,005\t"), std::string::npos) << "the tree blocks its cell";
     EXPECT_NE(map.find("\t9,001,801,100101\t9,001,000,100101\t"), std::string::npos) << map;
     EXPECT_NE(read(out_ / "textfile/warpData.txt").find("\r\n1\tJINJA\t神社\tnone\t1\t2\t2\t0\t0\t2\tnone\r\n"),
@@ -242,10 +216,13 @@ TEST_F(BakeTest, TownTablesAreBakedAndCheckedFromTheTownSource) {
     EXPECT_NE(errors_.find("town/warps.yaml:2: warp JINJA arrives on a blocked cell at (4, 3)"), std::string::npos)
         << errors_;
 
-    write(content_ / "town/town.yaml", "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
-                                       "areas:\n  - {name: JINJA, chip: grass, rects: [[1, 1, 3, 3]]}\n");
+    write(content_ / "town/town.yaml",
+          "size: [8, 8]\nstart: [2, 2]\nground: grass\nchips:\n  grass: {no: 1}\n"
+          "areas:\n  - {name: JINJA, chip: grass, rects: [[1, 1, 3, 3]]}\n");
     write(content_ / "town/mobs.yaml", "mobs:\n  - {spot: 801, name: 少年, bmp: 3}\n");
     EXPECT_NE(bake(), 0);
-    EXPECT_NE(errors_.find("town/town.yaml:7: 9 cells of this rectangle are not in JINJA"), std::string::npos) << errors_;
-    EXPECT_NE(errors_.find("town/mobs.yaml:2: passer-by spot 801 is not a person's spot"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("town/town.yaml:7: 9 cells of this rectangle are not in JINJA"), std::string::npos)
+        << errors_;
+    EXPECT_NE(errors_.find("town/mobs.yaml:2: passer-by spot 801 is not a person's spot"), std::string::npos)
+        << errors_;
 }

@@ -11,23 +11,15 @@
 #include <string>
 #include <thread>
 
+#include "bake/BakeFixture.h"
 #include "runtime/BitmapData.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using bakefixture::read;
+using bakefixture::write;
 
 // The box around a picture's visible pixels: {left, top, right, bottom}, inclusive.
 struct Box {
@@ -54,34 +46,13 @@ std::string palette(const std::string& ink) {
     return p;
 }
 
-class KitTest : public ::testing::Test {
+class KitTest : public bakefixture::BakeFixture {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("mirel-kit-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        content_ = root_ / "content";
-        out_ = root_ / "app";
-        write(content_ / "art/palette.yaml", palette("#262040"));
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { write(content_ / "art/palette.yaml", palette("#262040")); }
 
-    int bake() {
-        const fs::path tool = fs::path(MIREL_TEST_APP_DIR).parent_path() / "tools" / "mirel-bake";
-        const fs::path log = root_ / "stderr.txt";
-        const std::string cmd = "\"" + tool.string() + "\" --jobs 4 --content \"" + content_.string() + "\" --out \"" +
-                                out_.string() + "\" >/dev/null 2>\"" + log.string() + "\"";
-        const int status = std::system(cmd.c_str());
-        errors_ = read(log);
-        return status;
-    }
     std::shared_ptr<rt::BitmapData> picture(const std::string& name) const {
         return rt::BitmapData::loadPng((out_ / "pictures" / (name + ".png")).string());
     }
-
-    fs::path root_, content_, out_;
-    std::string errors_;
 };
 
 // A body that stands on its feet: a block 12 px wide and 40 tall in front, which moves with
@@ -89,7 +60,8 @@ protected:
 constexpr const char* kBody =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"88\" height=\"124\">\n"
     "  <g id=\"head_round\"><rect x=\"-12\" y=\"${-height}\" width=\"24\" height=\"${2*hr}\" fill=\"${skin}\"/></g>\n"
-    "  <g id=\"outfit_plain_front\"><rect x=\"${-6+4*step}\" y=\"-40\" width=\"12\" height=\"40\" fill=\"${main}\"/></g>\n"
+    "  <g id=\"outfit_plain_front\"><rect x=\"${-6+4*step}\" y=\"-40\" width=\"12\" height=\"40\" "
+    "fill=\"${main}\"/></g>\n"
     "  <g id=\"outfit_plain_side\"><rect x=\"0\" y=\"-40\" width=\"20\" height=\"40\" fill=\"${main}\"/></g>\n"
     "  <g id=\"outfit_plain_back\"><rect x=\"-6\" y=\"-40\" width=\"12\" height=\"40\" fill=\"${main}\"/></g>\n"
     "</svg>\n";
@@ -134,7 +106,8 @@ TEST_F(KitTest, ACastRowBecomesFourWaysAndTheirStridesStandingOnOneAnchor) {
 
 TEST_F(KitTest, ARebakeRendersOnlyWhatChanged) {
     write(content_ / "cast/parts/body.svg", kBody);
-    write(content_ / "cast/cast.yaml", std::string(kCast) + "  - {number: 8, age: adult, clothes: plain, main: skin}\n");
+    write(content_ / "cast/cast.yaml",
+          std::string(kCast) + "  - {number: 8, age: adult, clothes: plain, main: skin}\n");
     ASSERT_EQ(bake(), 0) << errors_;
     const fs::path seven = out_ / "pictures/CHARACTER_BMP_7_1.png", eight = out_ / "pictures/CHARACTER_BMP_8_1.png";
     const auto sevenTime = fs::last_write_time(seven), eightTime = fs::last_write_time(eight);
@@ -162,7 +135,8 @@ TEST_F(KitTest, ARebakeRendersOnlyWhatChanged) {
 TEST_F(KitTest, TownPicturesLieAtTheirOffsets) {
     write(content_ / "town/parts/iso.svg",
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\">\n"
-          "  <g id=\"dot\"><rect x=\"${px(tx,ty)-2}\" y=\"${py(tx,ty)-2}\" width=\"4\" height=\"4\" fill=\"${fill}\"/></g>\n"
+          "  <g id=\"dot\"><rect x=\"${px(tx,ty)-2}\" y=\"${py(tx,ty)-2}\" width=\"4\" height=\"4\" "
+          "fill=\"${fill}\"/></g>\n"
           "  <g id=\"cover\"><rect x=\"-1000\" y=\"-1000\" width=\"2000\" height=\"2000\" fill=\"${fill}\"/></g>\n"
           "</svg>\n");
     write(content_ / "town/objects.yaml",
@@ -209,11 +183,11 @@ TEST_F(KitTest, FaultsNameTheTableRowOrThePart) {
           "  </g>\n"
           "</svg>\n");
     write(content_ / "cast/cast.yaml", std::string(kCast) +
-                                            "  - {number: 9, age: adult, clothes: cape}\n"
-                                            "  - {number: 10, age: giant, clothes: plain}\n"
-                                            "  - {number: 11, age: adult, clothes: plain, main: nocolour}\n"
-                                            "  - {number: 7, age: adult, clothes: plain}\n"
-                                            "  - {number: 12, age: adult, clothes: odd}\n");
+                                           "  - {number: 9, age: adult, clothes: cape}\n"
+                                           "  - {number: 10, age: giant, clothes: plain}\n"
+                                           "  - {number: 11, age: adult, clothes: plain, main: nocolour}\n"
+                                           "  - {number: 7, age: adult, clothes: plain}\n"
+                                           "  - {number: 12, age: adult, clothes: odd}\n");
     write(content_ / "town/parts/iso.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>\n");
     write(content_ / "town/objects.yaml",
           "objects:\n"

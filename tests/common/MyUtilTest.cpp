@@ -30,7 +30,11 @@ TEST(MyUtil, ParserEdgeCases) {
         {"vertical bars trimmed at line ends", "x\r||a\tb |\ry", {{"x"}, {"a", "b"}, {"y"}}},
         {"leading blank lines trimmed with the text", "\r\ra\tb", {{"a", "b"}}},
         {"header is just the first row", "no\tname\r1\tTUTORIAL", {{"no", "name"}, {"1", "TUTORIAL"}}},
-        {"byte-order mark is kept", "\xEF\xBB\xBF" "a", {{"\xEF\xBB\xBF" "a"}}},
+        {"byte-order mark is kept",
+         "\xEF\xBB\xBF"
+         "a",
+         {{"\xEF\xBB\xBF"
+           "a"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(parse(c.text), c.rows) << c.name;
 }
@@ -50,8 +54,16 @@ TEST(MyUtil, FormatZeroFillsAndCutsTheIntegerPart) {
         const char* out;
     };
     const Case cases[] = {
-        {7, 2, "07"},  {40, 2, "40"},     {123, 2, "23"},        {100, 2, "00"}, {5, 3, "005"},
-        {-5, 3, "-005"}, {3.25, 3, "003.25"}, {0, 2, "00"},      {0, 3, "000"},  {-7, 2, "-07"},
+        {7, 2, "07"},
+        {40, 2, "40"},
+        {123, 2, "23"},
+        {100, 2, "00"},
+        {5, 3, "005"},
+        {-5, 3, "-005"},
+        {3.25, 3, "003.25"},
+        {0, 2, "00"},
+        {0, 3, "000"},
+        {-7, 2, "-07"},
         {12, 25, "0000000000000000000000012"},
     };
     for (const Case& c : cases) EXPECT_EQ(MyUtil::formatZero(c.n, c.keta), c.out) << c.n << " @" << c.keta;

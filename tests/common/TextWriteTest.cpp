@@ -133,7 +133,7 @@ TEST_F(Typewriter, ColourRunsOnEveryOccurrenceWithinOneText) {
     TextWrite tw(field, 24);
     tw.clearText();
     tw.setColor("ab", "#F3E88B");
-    tw.setColor("ab", "#000000");  // the first registration wins
+    tw.setColor("ab", "#000000");    // the first registration wins
     tw.setColor("x\ny", "#F3E88B");  // holds a line end: never matches
     tw.setColor("big", "#112233", 38);
     tw.addText("xaby ab big");

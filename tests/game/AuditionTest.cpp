@@ -11,10 +11,10 @@ namespace {
 
 class Audition : public GAME_AUDITION {
 public:
-    using GAME_AUDITION::GAME_AUDITION;
     using GAME_AUDITION::changeTalk;
     using GAME_AUDITION::checkAdvance;
     using GAME_AUDITION::checkIventStat;
+    using GAME_AUDITION::GAME_AUDITION;
     using GAME_AUDITION::stageEvent;
 };
 
@@ -53,7 +53,8 @@ TEST(Audition, TalksFollowTheStepAndThePinkShoes) {
         std::vector<Talk> talks;
     };
     const Case cases[] = {
-        {"the client: first talk, then her third while the shoes are held", 1,
+        {"the client: first talk, then her third while the shoes are held",
+         1,
          {{0, false, 1}, {0, true, 3}, {0, true, 3}, {1, false, 2}, {1, true, 3}, {2, false, 2}}},
         {"the friend has one talk", 2, {{0, false, 1}, {3, true, 1}}},
         {"the policeman keeps his errand for step 1", 3, {{0, false, 1}, {0, false, 1}, {1, false, 2}, {1, false, 3}}},

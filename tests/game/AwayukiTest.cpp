@@ -11,10 +11,10 @@ namespace {
 
 class Awayuki : public GAME_AWAYUKI {
 public:
-    using GAME_AWAYUKI::GAME_AWAYUKI;
     using GAME_AWAYUKI::changeTalk;
     using GAME_AWAYUKI::checkAdvance;
     using GAME_AWAYUKI::checkIventStat;
+    using GAME_AWAYUKI::GAME_AWAYUKI;
 };
 
 int stageOf(const char* tag) {
@@ -47,8 +47,8 @@ TEST(Awayuki, EachGrownUpWaitsForTheStepThatSendsThePlayer) {
     };
     const Case cases[] = {
         {G::CHAR_NO_IRAININ, 0, {1, 2, 2}},
-        {G::CHAR_NO_KANNUSHI, 2, {1, 1, 1}},         // the priest keeps his own talk before step 3
-        {G::CHAR_NO_KANNUSHI, 3, {2, 2}},            // and from step 3 stays on the puppy
+        {G::CHAR_NO_KANNUSHI, 2, {1, 1, 1}},  // the priest keeps his own talk before step 3
+        {G::CHAR_NO_KANNUSHI, 3, {2, 2}},     // and from step 3 stays on the puppy
         {G::CHAR_NO_DOG, 3, {1, 1}},
         {G::CHAR_NO_RAZIKON_OJISAN, 0, {1, 1}},
         {G::CHAR_NO_RAZIKON_OJISAN, 1, {2, 3, 3}},

@@ -11,9 +11,9 @@ namespace {
 
 class Bento : public GAME_BENTO {
 public:
-    using GAME_BENTO::GAME_BENTO;
     using GAME_BENTO::changeTalk;
     using GAME_BENTO::checkAdvance;
+    using GAME_BENTO::GAME_BENTO;
 };
 
 int stageOf(const char* tag) {

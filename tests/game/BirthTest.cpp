@@ -15,10 +15,10 @@ namespace {
 
 class Birth : public GAME_BIRTH {
 public:
-    using GAME_BIRTH::GAME_BIRTH;
     using GAME_BIRTH::changeTalk;
     using GAME_BIRTH::checkAdvance;
     using GAME_BIRTH::checkTalkIventStat;
+    using GAME_BIRTH::GAME_BIRTH;
 };
 
 int stageOf(const char* tag) {

@@ -19,11 +19,9 @@ TEST(Botti, TheClientWaitsForTheReportAndThenForTheCan) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {0, false, {1, 2, 2, 2}},
-        {1, false, {1, 2, 2}},
-        {2, false, {1, 3, 4, 4}},  // the report, then the wait for a can
-        {2, true, {1, 3, 5, 5}},
-        {3, false, {1, 2, 3, 4}},  // met first later: the repeat, the report, the wait
+        {0, false, {1, 2, 2, 2}}, {1, false, {1, 2, 2}},
+        {2, false, {1, 3, 4, 4}},                            // the report, then the wait for a can
+        {2, true, {1, 3, 5, 5}},  {3, false, {1, 2, 3, 4}},  // met first later: the repeat, the report, the wait
     };
     for (const Case& c : cases) {
         Field f("BOTTI");
@@ -115,8 +113,8 @@ TEST(Botti, TheClearStandsTheThreeInTheYardAndHoldsTheClientBack) {
 
 TEST(Botti, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     expectDialogue({"BOTTI",
-                    {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5",
-                     "talk_2_1", "talk_2_2", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                    {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5", "talk_2_1",
+                     "talk_2_2", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
                     {{"talk_1_1", "missionStep1"},
                      {"talk_2_1", "missionStep2"},
                      {"talk_1_3", "missionStep3"},

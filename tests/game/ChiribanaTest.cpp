@@ -11,9 +11,9 @@ namespace {
 
 class Chiribana : public GAME_CHIRIBANA {
 public:
-    using GAME_CHIRIBANA::GAME_CHIRIBANA;
     using GAME_CHIRIBANA::changeTalk;
     using GAME_CHIRIBANA::checkAdvance;
+    using GAME_CHIRIBANA::GAME_CHIRIBANA;
 };
 
 using G = GAME_CHIRIBANA;

@@ -12,9 +12,9 @@ namespace {
 
 class Elevator : public GAME_ELEVATOR {
 public:
-    using GAME_ELEVATOR::GAME_ELEVATOR;
     using GAME_ELEVATOR::changeTalk;
     using GAME_ELEVATOR::checkAdvance;
+    using GAME_ELEVATOR::GAME_ELEVATOR;
 };
 
 using G = GAME_ELEVATOR;
@@ -113,9 +113,9 @@ TEST(Elevator, ItsDialogueSendsTheManOnFromEachPlace) {
     Field f;
     const int n = stageOf("ELEVATOR");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
-    const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_2_2", "charExit2"},
-        {"talk_3_1", "missionStep3"}, {"talk_3_1", "charExit3"},    {"talk_4_1", "clear"}};
+    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"},
+                                                           {"talk_2_2", "charExit2"},    {"talk_3_1", "missionStep3"},
+                                                           {"talk_3_1", "charExit3"},    {"talk_4_1", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(*f.tables, n, talk).find(command), std::string::npos) << talk << " carries " << command;
     for (const char* talk : {"talk_1_2", "talk_2_1", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})

@@ -41,22 +41,26 @@ struct Data {
     std::unique_ptr<Tables> tables;
     Pro pro{Pro::Links{}};
 
-    explicit Data(const Town& town, const std::string& mobRows = "1\t823\tx\t5\t100823\t0\n2\t882\tx\t73\t100882\t0\n") {
+    explicit Data(const Town& town,
+                  const std::string& mobRows = "1\t823\tx\t5\t100823\t0\n2\t882\tx\t73\t100882\t0\n") {
         std::string stage = "7\tFIXTURE\t試し";
         for (int i = 1; i <= 10; ++i) stage += i == 1 ? "\tミナ" : "\tー";
         stage += "\t12\t1\t20240401\t20230401\t20240501\t写真\t2\tJINJA\tSAKURA\tBGM_AFTER";
         write("stageData.txt", "no\ttag\tx\n" + stage + "\n");
         write("scenarioData.txt", "BASE\ttag\tchar\tspeech\nend\t+\t+\t+\n");
-        write("hintData.txt", "no\ttag\tt\tstepNum\ticonNum\ts1\ts2\ts3\ts4\ts5\ts6\ts7\ts8\tA\tB\tC\tD\tE\tF\n"
-                              "1\tFIXTURE\tt\t1\t2\tA\tnone\tnone\tnone\tnone\tnone\tnone\tnone\t880\t254\t0\t0\t0\t0\n");
+        write("hintData.txt",
+              "no\ttag\tt\tstepNum\ticonNum\ts1\ts2\ts3\ts4\ts5\ts6\ts7\ts8\tA\tB\tC\tD\tE\tF\n"
+              "1\tFIXTURE\tt\t1\t2\tA\tnone\tnone\tnone\tnone\tnone\tnone\tnone\t880\t254\t0\t0\t0\t0\n");
         write("mapData.txt", town.text());
-        write("warpData.txt", "no\ttag\tmapName\tdetail\ttownNo\tx\ty\tz\th\tarea\tc\n"
-                              "1\tJINJA\t神社\tnone\t1\t40\t20\t0\t0\t1\tc\n"
-                              "2\tHILL\t丘\tnone\t1\t40\t30\t-96\t1\t2\tc\n");
+        write("warpData.txt",
+              "no\ttag\tmapName\tdetail\ttownNo\tx\ty\tz\th\tarea\tc\n"
+              "1\tJINJA\t神社\tnone\t1\t40\t20\t0\t0\t1\tc\n"
+              "2\tHILL\t丘\tnone\t1\t40\t30\t-96\t1\t2\tc\n");
         write("mobData.txt", "no\tpos\tname\tbmp\tevent\ttalk\n" + mobRows);
         write("itemData.txt", "no\ttag\tt\tstepNum\ti1\ti2\ti3\ti4\n1\tFIXTURE\tt\t2\t鍵\t券\tnone\tnone\n");
-        write("questData.txt", "no\ttag\tstepNum\ts0\ts1\ts2\ts3\ts4\ts5\ts6\ts7\n"
-                               "1\tFIXTURE\t1\t探す\tnone\tnone\tnone\tnone\tnone\tnone\tnone\n");
+        write("questData.txt",
+              "no\ttag\tstepNum\ts0\ts1\ts2\ts3\ts4\ts5\ts6\ts7\n"
+              "1\tFIXTURE\t1\t探す\tnone\tnone\tnone\tnone\tnone\tnone\tnone\n");
         write("colorData.txt", "ステージ\t名前\t吹き出しカラー\tログカラー\n");
         texts.addAll();
         tables = std::make_unique<Tables>(texts, &pro);

@@ -16,11 +16,11 @@
 template <class Game>
 class OpenScript : public Game {
 public:
-    using Game::Game;
     using Game::changeTalk;
     using Game::checkAdvance;
     using Game::checkIventStat;
     using Game::checkTalkIventStat;
+    using Game::Game;
     using Game::stageEvent;
     using Game::startAlert;
     int transport() const { return this->transportDentatuFlg; }

@@ -12,9 +12,9 @@ namespace {
 
 class Final : public GAME_FINAL {
 public:
-    using GAME_FINAL::GAME_FINAL;
     using GAME_FINAL::changeTalk;
     using GAME_FINAL::checkAdvance;
+    using GAME_FINAL::GAME_FINAL;
     using GAME_FINAL::stopAlert;
     int aut() const { return autEventFlg; }
     // Forgets the last blocked step, after which a second push would side-step.
@@ -94,8 +94,8 @@ TEST(Final, TheFamilyBlocksButNeverTalksTheClerkAlwaysBlocksTheGateMotherIsNowhe
             int dx, dy;  // where the player stands, from the tag's cell
             void (Final::*move)(bool);
         };
-        const Side sides[] = {{0, 1, &Final::moveUp}, {0, -2, &Final::moveDown}, {1, 0, &Final::moveLeft},
-                              {-2, 0, &Final::moveRight}};
+        const Side sides[] = {
+            {0, 1, &Final::moveUp}, {0, -2, &Final::moveDown}, {1, 0, &Final::moveLeft}, {-2, 0, &Final::moveRight}};
         for (int y = 2; y < 208; ++y)
             for (int x = 2; x < 204; ++x) {
                 if (f.tables->getMapEvent(x, y) != tag) continue;

@@ -19,11 +19,9 @@ TEST(Fire, TheBoyAtTheSquareAnswersByTheStepAndTheOneUnderTheCherryAlwaysTheSame
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, false, {1, 1, 1}},
-        {1, true, {2, 2}},
-        {2, false, {3, 3}},  // from step 2 on the step decides, whatever was said before
-        {3, true, {4, 4}},
-        {0, false, {1, 2, 2}},  // outside steps 1 to 3 the count and its cap of 2
+        {1, false, {1, 1, 1}}, {1, true, {2, 2}},
+        {2, false, {3, 3}},                            // from step 2 on the step decides, whatever was said before
+        {3, true, {4, 4}},     {0, false, {1, 2, 2}},  // outside steps 1 to 3 the count and its cap of 2
         {4, false, {1, 2, 2}},
     };
     for (const Case& c : cases) {
@@ -117,10 +115,14 @@ TEST(Fire, TheClearGathersTheChildrenAndHoldsTheMotherBack) {
 TEST(Fire, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     scriptfixture::expectDialogue(
         {"FIRE",
-         {"talk_opening", "talk_5_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1", "talk_3_1",
-          "talk_3_2", "talk_3_3", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
-         {{"talk_5_1", "missionStep1"}, {"talk_5_1", "charExit5"}, {"talk_1", "kaiwa_get_item1"},
-          {"talk_1_2", "missionStep2"}, {"talk_3_2", "missionStep3"}, {"talk_1_4", "clear"},
+         {"talk_opening", "talk_5_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1", "talk_3_1", "talk_3_2",
+          "talk_3_3", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+         {{"talk_5_1", "missionStep1"},
+          {"talk_5_1", "charExit5"},
+          {"talk_1", "kaiwa_get_item1"},
+          {"talk_1_2", "missionStep2"},
+          {"talk_3_2", "missionStep3"},
+          {"talk_1_4", "clear"},
           {"scenario_2", "charEnter2"}}});
 }
 

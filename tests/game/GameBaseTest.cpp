@@ -15,12 +15,21 @@ const EpisodeSpec& fixtureSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 880, .bmp = 71, .eventTag = 100701, .talkMax = 3, .solid = {SolidRule::UntilClear}},
                  {.spot = 881, .bmp = 72, .eventTag = 100702, .solid = {SolidRule::Always}},
-                 {.spot = 884, .bmp = 73, .eventTag = 100703, .talkMax = 2, .turn = 1,
-                  .solid = {SolidRule::Always}, .facing = "L"}},
+                 {.spot = 884,
+                  .bmp = 73,
+                  .eventTag = 100703,
+                  .talkMax = 2,
+                  .turn = 1,
+                  .solid = {SolidRule::Always},
+                  .facing = "L"}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::hasItem(1), .use = 3}},
         .figures = {{.spot = 738}, {.spot = 739}},
-        .events = {{.object = 254, .startStat = 1, .gated = true, .talk = "talk_ticket",
-                    .when = Cond::stepIs(3), .stopOnExamine = true}},
+        .events = {{.object = 254,
+                    .startStat = 1,
+                    .gated = true,
+                    .talk = "talk_ticket",
+                    .when = Cond::stepIs(3),
+                    .stopOnExamine = true}},
         .items = 2,
         .solidTags = {{.tag = 990750, .when = Cond::always(), .autoEvent = true}},
         .stepActions = {{.step = 3, .op = StepAction::StartAlert, .arg = 1}},
@@ -75,7 +84,8 @@ Town castTown() {
 }  // namespace
 
 TEST(MapGeometry, CellsAndViewPointsConvertBothWays) {
-    for (MapCell c : {MapCell{0, 0}, MapCell{1, 0}, MapCell{0, 1}, MapCell{84, 83}, MapCell{100, 60}, MapCell{3, 150}}) {
+    for (MapCell c :
+         {MapCell{0, 0}, MapCell{1, 0}, MapCell{0, 1}, MapCell{84, 83}, MapCell{100, 60}, MapCell{3, 150}}) {
         const ViewPoint v = mapgeo::toView(c);
         EXPECT_EQ(v, (ViewPoint{32 * (c.x + c.y), 16 * (c.y - c.x)}));
         EXPECT_EQ(mapgeo::toCell(v), c);
@@ -218,14 +228,14 @@ TEST(GameBase, ProbeRulesOfTheSharedTags) {
         int aut;
         std::string talk;
     } cases[] = {
-        {"9,001,000,999992", true, 0, 0, ""},           // area 2 is open to an episode of area 2
+        {"9,001,000,999992", true, 0, 0, ""},              // area 2 is open to an episode of area 2
         {"9,001,000,999993", false, 2, 1, "base_talk_1"},  // area 3 is not
-        {"9,001,000", false, 0, 0, ""},                 // a 9 without a tag blocks
+        {"9,001,000", false, 0, 0, ""},                    // a 9 without a tag blocks
         {"9,001,000,999999", false, 2, 1, "base_tutorial"},
-        {"9,001,000,400012", true, 0, 0, ""},           // the section-2 place before the clear
-        {"1,001,000,992201", false, 0, 0, ""},          // a stage event of another episode
-        {"1,001,000,990701", false, 0, 0, ""},          // our stage event 1, withheld while off
-        {"1,001,000,100702", false, 0, 0, ""},          // a cast member without a talk state
+        {"9,001,000,400012", true, 0, 0, ""},   // the section-2 place before the clear
+        {"1,001,000,992201", false, 0, 0, ""},  // a stage event of another episode
+        {"1,001,000,990701", false, 0, 0, ""},  // our stage event 1, withheld while off
+        {"1,001,000,100702", false, 0, 0, ""},  // a cast member without a talk state
     };
     for (const auto& c : cases) {
         Town t;

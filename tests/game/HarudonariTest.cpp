@@ -11,10 +11,10 @@ namespace {
 
 class Harudonari : public GAME_HARUDONARI {
 public:
-    using GAME_HARUDONARI::GAME_HARUDONARI;
     using GAME_HARUDONARI::changeTalk;
     using GAME_HARUDONARI::checkAdvance;
     using GAME_HARUDONARI::checkIventStat;
+    using GAME_HARUDONARI::GAME_HARUDONARI;
 };
 
 using G = GAME_HARUDONARI;
@@ -50,7 +50,8 @@ TEST(Harudonari, TheClientsTalkFollowsTheChaseAndTheOthersWaitForTheirStep) {
         std::vector<Talk> talks;
     };
     const Case cases[] = {
-        {"the client: her first talk at any step, then one talk for each place of the boy", 1,
+        {"the client: her first talk at any step, then one talk for each place of the boy",
+         1,
          {{0, 1}, {1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 4}, {3, 4}}},
         {"first met at step 3, her second talk is the third place's", 1, {{3, 1}, {3, 4}, {3, 4}}},
         {"at step 2 from her last state", 1, {{0, 1}, {3, 4}, {2, 3}}},

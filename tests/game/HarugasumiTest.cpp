@@ -11,9 +11,9 @@ namespace {
 
 class Harugasumi : public GAME_HARUGASUMI {
 public:
-    using GAME_HARUGASUMI::GAME_HARUGASUMI;
     using GAME_HARUGASUMI::changeTalk;
     using GAME_HARUGASUMI::checkAdvance;
+    using GAME_HARUGASUMI::GAME_HARUGASUMI;
     using GAME_HARUGASUMI::stageEvent;
 };
 
@@ -112,8 +112,8 @@ TEST(Harugasumi, TheClearSwapsTheBrothersForTheirFiguresOnTheApproach) {
     f.game->setClear();
     f.game->setEventReadyFlg(GAME_BASE::EVENT_TALK);
     f.game->clearEffectProcess();
-    for (const auto& tag : {std::string("101101"), std::string("100601"), std::string("101203"), G::TAG_BROTHER,
-                            G::TAG_TENGU})
+    for (const auto& tag :
+         {std::string("101101"), std::string("100601"), std::string("101203"), G::TAG_BROTHER, G::TAG_TENGU})
         EXPECT_EQ(f.game->checkAdvance(tag), 0) << tag;
     for (int k : {1, 2}) {
         EXPECT_NE(f.game->getCastMC(k), k == 1 ? client : brother);
@@ -132,12 +132,14 @@ TEST(Harugasumi, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
     const int n = stageOf("HARUGASUMI");
     Tables& t = *f.tables;
-    for (const char* talk : {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_2_1", "talk_3_1", "talk_3_2",
-                             "talk_3_3", "talk_4_1", "talk_4_2", "talk_4_3", "talk_5_1", "talk_5_2", "scenario_1",
-                             "scenario_2", "scenario_3", "scenario_4"})
+    for (const char* talk :
+         {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_2_1", "talk_3_1", "talk_3_2", "talk_3_3", "talk_4_1",
+          "talk_4_2", "talk_4_3", "talk_5_1", "talk_5_2", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(t.getScenarioArr(n, talk).empty()) << talk;
-    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"}, {"talk_3_2", "missionStep2"},
-                                                           {"talk_4_2", "missionStep3"}, {"talk_5_1", "missionStep4"},
+    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"},
+                                                           {"talk_3_2", "missionStep2"},
+                                                           {"talk_4_2", "missionStep3"},
+                                                           {"talk_5_1", "missionStep4"},
                                                            {"talk_2_1", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(t, n, talk).find(command), std::string::npos) << talk << " carries " << command;

@@ -12,10 +12,10 @@ namespace {
 
 class Himitsu : public GAME_HIMITSU {
 public:
-    using GAME_HIMITSU::GAME_HIMITSU;
     using GAME_HIMITSU::changeTalk;
     using GAME_HIMITSU::checkAdvance;
     using GAME_HIMITSU::checkIventStat;
+    using GAME_HIMITSU::GAME_HIMITSU;
     int aut() const { return autEventFlg; }
 };
 
@@ -88,8 +88,8 @@ TEST(Himitsu, WhatStopsThePlayerByStepAndFind) {
     };
     const Case cases[] = {
         {"101501", 1, 1, 1, 1}, {"991501", 1, 1, 0, 0}, {"991502", 1, 1, 1, 1}, {"101505", 1, 1, 0, 0},
-        {"101506", 0, 0, 1, 0}, {"101507", 0, 0, 1, 0}, {"101508", 0, 0, 1, 0},
-        {"101502", 0, 0, 0, 0}, {"101503", 0, 0, 0, 0}, {"101504", 0, 0, 0, 0},
+        {"101506", 0, 0, 1, 0}, {"101507", 0, 0, 1, 0}, {"101508", 0, 0, 1, 0}, {"101502", 0, 0, 0, 0},
+        {"101503", 0, 0, 0, 0}, {"101504", 0, 0, 0, 0},
     };
     Field f;
     auto column = [&](int step) {

@@ -11,9 +11,9 @@ namespace {
 
 class Imo : public GAME_IMO {
 public:
-    using GAME_IMO::GAME_IMO;
     using GAME_IMO::changeTalk;
     using GAME_IMO::checkAdvance;
+    using GAME_IMO::GAME_IMO;
 };
 
 using G = GAME_IMO;
@@ -99,5 +99,6 @@ TEST(Imo, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(t, n, talk).find(command), std::string::npos) << talk << " carries " << command;
     for (const char* last : {"talk_2_3", "talk_3_3", "talk_4_3"})
-        EXPECT_EQ(directionsOf(t, n, last).find("kaiwa_"), std::string::npos) << last << " repeats, so it moves nothing";
+        EXPECT_EQ(directionsOf(t, n, last).find("kaiwa_"), std::string::npos)
+            << last << " repeats, so it moves nothing";
 }

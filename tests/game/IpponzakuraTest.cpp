@@ -12,9 +12,9 @@ namespace {
 
 class Ipponzakura : public GAME_IPPONZAKURA {
 public:
-    using GAME_IPPONZAKURA::GAME_IPPONZAKURA;
     using GAME_IPPONZAKURA::changeTalk;
     using GAME_IPPONZAKURA::checkAdvance;
+    using GAME_IPPONZAKURA::GAME_IPPONZAKURA;
     using GAME_IPPONZAKURA::stageEvent;
 };
 
@@ -94,7 +94,8 @@ TEST(Ipponzakura, EachBenchCellStopsThePlayerOnceWhileItsViewIsUndrawn) {
         const char* tag;
         int event, sketch, otherSketch;
     };
-    for (const Case c : {Case{"990205", G::EVENT_NO_BENCH_TALK_2, 2, 3}, Case{"990206", G::EVENT_NO_BENCH_TALK_3, 3, 2}}) {
+    for (const Case c :
+         {Case{"990205", G::EVENT_NO_BENCH_TALK_2, 2, 3}, Case{"990206", G::EVENT_NO_BENCH_TALK_3, 3, 2}}) {
         SCOPED_TRACE(c.tag);
         Field f(kStage);
         ASSERT_TRUE(f.bumpUpInto(c.tag));
@@ -174,9 +175,9 @@ TEST(Ipponzakura, ItsDialogueHoldsWhatTheScriptAsksFor) {
     Tables& t = *f.tables;
     ASSERT_EQ(t.getStageTag(kStage), "IPPONZAKURA");
     EXPECT_EQ(t.getStageSection2Trigger(kStage), 1);
-    for (const char* tag : {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_2", "talk_3",
-                            "talk_4", "talk_5", "talk_fill", "talk_sure", "scenario_1", "scenario_2", "scenario_3",
-                            "scenario_4"})
+    for (const char* tag :
+         {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_2", "talk_3", "talk_4", "talk_5",
+          "talk_fill", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(t.getScenarioArr(kStage, tag).empty()) << tag;
     const std::string first = directionsOf(t, kStage, "talk_1_1");
     EXPECT_NE(first.find("kaiwa_get_item4"), std::string::npos);

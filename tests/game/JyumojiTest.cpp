@@ -12,10 +12,10 @@ namespace {
 
 class Jyumoji : public GAME_JYUMOJI {
 public:
-    using GAME_JYUMOJI::GAME_JYUMOJI;
     using GAME_JYUMOJI::changeTalk;
     using GAME_JYUMOJI::checkAdvance;
     using GAME_JYUMOJI::checkIventStat;
+    using GAME_JYUMOJI::GAME_JYUMOJI;
 };
 
 using G = GAME_JYUMOJI;
@@ -95,10 +95,9 @@ TEST(Jyumoji, TalksFollowTheStepAndTheCrepeInHand) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, 0, {1, 2, 2}}, {1, 3, {1, 2, 2}},
-        {2, 0, {1, 1, 1}}, {2, 1, {2, 3, 3}}, {2, 2, {1, 2, 3}},
-        {3, 0, {1, 1}},    {3, 1, {1, 1}},    {3, 2, {2, 2}}, {3, 3, {3, 3, 3}},
-        {4, 0, {1, 1}},    {4, 2, {1, 1}},    {4, 3, {2, 2, 2}},  // no crêpe held: the order again
+        {1, 0, {1, 2, 2}}, {1, 3, {1, 2, 2}}, {2, 0, {1, 1, 1}}, {2, 1, {2, 3, 3}},
+        {2, 2, {1, 2, 3}}, {3, 0, {1, 1}},    {3, 1, {1, 1}},    {3, 2, {2, 2}},
+        {3, 3, {3, 3, 3}}, {4, 0, {1, 1}},    {4, 2, {1, 1}},    {4, 3, {2, 2, 2}},  // no crêpe held: the order again
     };
     for (const Case& c : cases) {
         Field f;
@@ -156,7 +155,7 @@ TEST(Jyumoji, ItsDialogueHoldsTheOrderAndTheCommandsTheScriptNeeds) {
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "KOEN");
     const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_3_2", "missionStep3"},
+        {"talk_1_1", "missionStep1"},    {"talk_2_2", "missionStep2"},    {"talk_3_2", "missionStep3"},
         {"talk_4_2", "kaiwa_get_item1"}, {"talk_3_4", "kaiwa_use_item1"}, {"talk_3_5", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(*f.tables, n, talk).find(command), std::string::npos) << talk << " carries " << command;

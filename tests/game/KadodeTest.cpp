@@ -18,14 +18,11 @@ TEST(Kadode, TalkStatesFollowTheStepAndTheLetter) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, 0, false, {1, 2, 2, 2}},
-        {1, 0, true, {1, 3, 3}},     // her first talk even with the letter in hand
-        {2, 0, false, {1, 1, 1}},    // the mother waits until the girl has been spoken to
-        {2, 1, false, {2, 3, 3}},
-        {2, 2, false, {1, 2, 3}},
-        {2, 3, false, {1, 2, 4, 5}}, // first met at step 3: the turn rule waits for step 1 only
-        {3, 0, false, {1, 1}},
-        {3, 1, false, {1, 1}},
+        {1, 0, false, {1, 2, 2, 2}}, {1, 0, true, {1, 3, 3}},  // her first talk even with the letter in hand
+        {2, 0, false, {1, 1, 1}},                              // the mother waits until the girl has been spoken to
+        {2, 1, false, {2, 3, 3}},    {2, 2, false, {1, 2, 3}},
+        {2, 3, false, {1, 2, 4, 5}},  // first met at step 3: the turn rule waits for step 1 only
+        {3, 0, false, {1, 1}},       {3, 1, false, {1, 1}},
         {3, 2, false, {2, 3, 3}},
     };
     for (const Case& c : cases) {
@@ -92,12 +89,15 @@ TEST(Kadode, AllThreeBlockUntilTheClearAndTheBoardLeavesWithTheGirl) {
 }
 
 TEST(Kadode, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
-    scriptfixture::expectDialogue(
-        {"KADODE",
-         {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_2_2", "talk_2_3", "talk_2_4",
-          "talk_2_5", "talk_3_1", "talk_3_2", "talk_3_3", "talk_sure", "scenario_1", "scenario_2", "scenario_3",
-          "scenario_4"},
-         {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_3_2", "missionStep3"},
-          {"talk_3_2", "kaiwa_get_item1"}, {"talk_2_4", "kaiwa_upd_item21"}, {"talk_1_3", "kaiwa_use_item2"},
-          {"talk_1_3", "clear"}}});
+    scriptfixture::expectDialogue({"KADODE",
+                                   {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_2_2",
+                                    "talk_2_3", "talk_2_4", "talk_2_5", "talk_3_1", "talk_3_2", "talk_3_3", "talk_sure",
+                                    "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                                   {{"talk_1_1", "missionStep1"},
+                                    {"talk_2_2", "missionStep2"},
+                                    {"talk_3_2", "missionStep3"},
+                                    {"talk_3_2", "kaiwa_get_item1"},
+                                    {"talk_2_4", "kaiwa_upd_item21"},
+                                    {"talk_1_3", "kaiwa_use_item2"},
+                                    {"talk_1_3", "clear"}}});
 }

@@ -12,10 +12,10 @@ namespace {
 
 class Kahou : public GAME_KAHOU {
 public:
-    using GAME_KAHOU::GAME_KAHOU;
     using GAME_KAHOU::changeTalk;
     using GAME_KAHOU::checkAdvance;
     using GAME_KAHOU::checkIventStat;
+    using GAME_KAHOU::GAME_KAHOU;
     using GAME_KAHOU::stageEvent;
 };
 
@@ -156,9 +156,12 @@ TEST(Kahou, TheDialogueHidesWarpsAndFollowsInTheRightTalks) {
     Field f;
     const int stage = stageOf("KAHOU");
     const std::pair<const char*, std::vector<const char*>> rows[] = {
-        {"talk_1_1", {"missionStep1"}}, {"talk_2", {"warpBIWA_KAHOU"}},
-        {"talk_3_1", {"missionStep2"}}, {"talk_4_1", {"charExit4", "missionStep3"}},
-        {"talk_5_1", {"charExit5", "missionStep4"}}, {"talk_2_1", {"clear"}},
+        {"talk_1_1", {"missionStep1"}},
+        {"talk_2", {"warpBIWA_KAHOU"}},
+        {"talk_3_1", {"missionStep2"}},
+        {"talk_4_1", {"charExit4", "missionStep3"}},
+        {"talk_5_1", {"charExit5", "missionStep4"}},
+        {"talk_2_1", {"clear"}},
     };
     for (const auto& [talk, commands] : rows) {
         const std::string all = directionsOf(*f.tables, stage, talk);

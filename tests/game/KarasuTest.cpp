@@ -12,10 +12,10 @@ namespace {
 
 class Karasu : public GAME_KARASU {
 public:
-    using GAME_KARASU::GAME_KARASU;
     using GAME_KARASU::changeTalk;
     using GAME_KARASU::checkAdvance;
     using GAME_KARASU::checkIventStat;
+    using GAME_KARASU::GAME_KARASU;
 };
 
 using G = GAME_KARASU;
@@ -47,11 +47,9 @@ TEST(Karasu, TheGirlAndTheClerkKeepTheirErrandTalkForTheirStep) {
         std::vector<std::pair<int, int>> talks;  // step, state
     };
     const Case cases[] = {
-        {1, {{0, 1}, {1, 2}, {1, 2}}},
-        {5, {{0, 1}, {0, 1}, {1, 2}, {1, 3}, {2, 3}}},
+        {1, {{0, 1}, {1, 2}, {1, 2}}},         {5, {{0, 1}, {0, 1}, {1, 2}, {1, 3}, {2, 3}}},
         {5, {{2, 1}, {2, 2}, {2, 3}, {3, 3}}},  // first met at step 2: all three in turn
-        {6, {{0, 1}, {1, 1}, {2, 2}, {2, 3}}},
-        {7, {{3, 1}, {3, 1}}},
+        {6, {{0, 1}, {1, 1}, {2, 2}, {2, 3}}}, {7, {{3, 1}, {3, 1}}},
     };
     for (const Case& c : cases) {
         Field f;
@@ -80,8 +78,11 @@ TEST(Karasu, TheClientMovesToTheCherryAndTheChickOnlyBlocks) {
         const char* tag;
         std::array<int, 4> solid;  // at steps 0..3
     };
-    const Case cases[] = {{"100302", {1, 1, 0, 0}}, {"100402", {0, 0, 0, 1}}, {"102904", {0, 0, 0, 1}},
-                          {"102805", {1, 1, 1, 1}}, {"102301", {1, 1, 1, 1}}};
+    const Case cases[] = {{"100302", {1, 1, 0, 0}},
+                          {"100402", {0, 0, 0, 1}},
+                          {"102904", {0, 0, 0, 1}},
+                          {"102805", {1, 1, 1, 1}},
+                          {"102301", {1, 1, 1, 1}}};
     const int iniX = f.game->getCharCellX(), iniY = f.game->getCharCellY();
     for (int step = 0; step <= 3; ++step) {
         f.game->changemissionStep(step);

@@ -11,9 +11,9 @@ namespace {
 
 class Kitsune : public GAME_KITSUNE {
 public:
-    using GAME_KITSUNE::GAME_KITSUNE;
     using GAME_KITSUNE::changeTalk;
     using GAME_KITSUNE::checkAdvance;
+    using GAME_KITSUNE::GAME_KITSUNE;
 };
 
 using G = GAME_KITSUNE;
@@ -68,8 +68,7 @@ TEST(Kitsune, TheStudentAnswersTheStepThenJudgesByTheLastChoice) {
         int state;
     };
     const Case cases[] = {
-        {0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4},
-        {0, 2, 1}, {2, 1, 3},  // before step 3 the bag does not matter
+        {0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 0, 4}, {0, 2, 1}, {2, 1, 3},  // before step 3 the bag does not matter
         {3, 2, 5}, {3, 1, 6},
     };
     for (const Case& c : cases) {
@@ -152,8 +151,9 @@ TEST(Kitsune, ItsDialogueHoldsTheChoiceAndTheCommandsTheScriptNeeds) {
     for (const char* talk : {"talk_opening", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(f.tables->getScenarioArr(n, talk).empty()) << talk;
     const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_1_3", "missionStep3"},
-        {"talk_3_2", "select"},       {"talk_3_2", "kaiwa_get_itemX"}, {"talk_1_5", "kaiwa_use_itemX"},
+        {"talk_1_1", "missionStep1"},    {"talk_2_2", "missionStep2"},
+        {"talk_1_3", "missionStep3"},    {"talk_3_2", "select"},
+        {"talk_3_2", "kaiwa_get_itemX"}, {"talk_1_5", "kaiwa_use_itemX"},
         {"talk_1_6", "kaiwa_use_itemX"}, {"talk_1_6", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(*f.tables, n, talk).find(command), std::string::npos) << talk << " carries " << command;

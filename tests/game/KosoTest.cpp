@@ -11,10 +11,10 @@ namespace {
 
 class Koso : public GAME_KOSO {
 public:
-    using GAME_KOSO::GAME_KOSO;
     using GAME_KOSO::changeTalk;
     using GAME_KOSO::checkAdvance;
     using GAME_KOSO::checkIventStat;
+    using GAME_KOSO::GAME_KOSO;
     using GAME_KOSO::stageEvent;
     const rt::ClipPtr& figure(int k) const { return charSection2MC[k]; }
 };
@@ -85,14 +85,15 @@ TEST(Koso, WhoStandsInTheWayByStepAndAfterTheClear) {
         {"100601", {1, 0, 0, 0, 0, 0}},  // the client only before he sends the player off
         {"103203", {0, 0, 0, 0, 1, 1}},  // the policeman from step 4
         {"100801", {1, 1, 1, 1, 1, 0}},  // the lady until the clear
-        {"101203", {1, 1, 1, 1, 1, 1}},
-        {"102504", {1, 1, 1, 1, 1, 1}},
+        {"101203", {1, 1, 1, 1, 1, 1}}, {"102504", {1, 1, 1, 1, 1, 1}},
     };
     Field f;
     std::vector<std::vector<int>> seen(std::size(rows));
     for (int step = 0; step <= 5; ++step) {
-        if (step < 5) f.game->changemissionStep(step);
-        else f.clear();
+        if (step < 5)
+            f.game->changemissionStep(step);
+        else
+            f.clear();
         for (std::size_t r = 0; r < std::size(rows); ++r) seen[r].push_back(f.game->checkAdvance(rows[r].tag));
     }
     for (std::size_t r = 0; r < std::size(rows); ++r) EXPECT_EQ(seen[r], rows[r].solidAtSteps) << rows[r].tag;
@@ -187,10 +188,10 @@ TEST(Koso, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
                              "talk_5_1", "talk_5_2", "talk_5_3", "talk_7_1", "talk_7_2", "talk_7_3", "talk_1",
                              "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(t.getScenarioArr(n, talk).empty()) << talk;
-    const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_1", "missionStep3"},
-        {"talk_5_2", "missionStep4"}, {"talk_3_2", "clear"},        {"scenario_2", "charEnter3"},
-        {"scenario_2", "charExit4"},  {"scenario_2", "charExit8"}};
+    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"},
+                                                           {"talk_1", "missionStep3"},   {"talk_5_2", "missionStep4"},
+                                                           {"talk_3_2", "clear"},        {"scenario_2", "charEnter3"},
+                                                           {"scenario_2", "charExit4"},  {"scenario_2", "charExit8"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(t, n, talk).find(command), std::string::npos) << talk << " carries " << command;
     // The policeman's figure has no picture until a row draws it, before he comes in.

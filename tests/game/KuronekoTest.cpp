@@ -52,7 +52,8 @@ TEST(Kuroneko, ACatBlocksOnlyDuringItsStepAndTheWindowFromStepFourToTheClear) {
     };
     for (int step = 0; step <= 5; ++step) {
         f.game->changemissionStep(step);
-        for (int t = 0; t < 5; ++t) EXPECT_EQ(f.game->checkAdvance(tags[t]), solid[step][t]) << tags[t] << " at step " << step;
+        for (int t = 0; t < 5; ++t)
+            EXPECT_EQ(f.game->checkAdvance(tags[t]), solid[step][t]) << tags[t] << " at step " << step;
     }
     f.clear();
     for (const char* tag : tags) EXPECT_EQ(f.game->checkAdvance(tag), 0) << tag << " after the clear";
@@ -90,8 +91,8 @@ TEST(Kuroneko, TheWindowAppearsAtStepFourAndAnswersOnce) {
 
 TEST(Kuroneko, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     expectDialogue({"KURONEKO",
-                    {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_3_1",
-                     "talk_4_1", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                    {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_3_1", "talk_4_1",
+                     "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
                     {{"talk_1_1", "missionStep1"},
                      {"talk_2_1", "missionStep2"},
                      {"talk_2_1", "charExit2"},

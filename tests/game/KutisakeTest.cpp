@@ -20,14 +20,9 @@ TEST(Kutisake, TheGirlWaitsForBothCharmsAndTheKeepersForStepOne) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, 0, {}, {1, 2, 2}},
-        {1, 1, {1}, {1, 2, 2}},          // one charm is not enough
-        {1, 1, {2}, {1, 2, 2}},
-        {1, 1, {1, 2}, {1, 3, 3}},       // her very first talk stays the first
-        {3, 0, {}, {1, 1, 1}},
-        {3, 1, {}, {2, 3, 3}},
-        {4, 0, {}, {1, 1}},
-        {4, 1, {}, {2, 3, 3}},
+        {1, 0, {}, {1, 2, 2}},  {1, 1, {1}, {1, 2, 2}},     // one charm is not enough
+        {1, 1, {2}, {1, 2, 2}}, {1, 1, {1, 2}, {1, 3, 3}},  // her very first talk stays the first
+        {3, 0, {}, {1, 1, 1}},  {3, 1, {}, {2, 3, 3}},     {4, 0, {}, {1, 1}}, {4, 1, {}, {2, 3, 3}},
     };
     for (const Case& c : cases) {
         Kutisake f("KUTISAKE");
@@ -129,12 +124,15 @@ TEST(Kutisake, ThePhoneBoxEmptiesAndTheHandbagLeavesWithTheFirstToGo) {
 }
 
 TEST(Kutisake, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
-    scriptfixture::expectDialogue(
-        {"KUTISAKE",
-         {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_3_1", "talk_3_2", "talk_3_3", "talk_4_1",
-          "talk_4_2", "talk_4_3", "talk_1", "talk_fill", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
-         {{"talk_1_1", "missionStep1"}, {"talk_3_2", "kaiwa_get_item1"}, {"talk_4_2", "kaiwa_get_item2"},
-          {"talk_1_3", "clear"}, {"scenario_2", "charExit2"}}});
+    scriptfixture::expectDialogue({"KUTISAKE",
+                                   {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_3_1", "talk_3_2",
+                                    "talk_3_3", "talk_4_1", "talk_4_2", "talk_4_3", "talk_1", "talk_fill", "talk_sure",
+                                    "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                                   {{"talk_1_1", "missionStep1"},
+                                    {"talk_3_2", "kaiwa_get_item1"},
+                                    {"talk_4_2", "kaiwa_get_item2"},
+                                    {"talk_1_3", "clear"},
+                                    {"scenario_2", "charExit2"}}});
 }
 
 TEST(Kutisake, TheClosingSceneIsInViewOfItsWarp) {

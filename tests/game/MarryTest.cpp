@@ -12,9 +12,9 @@ namespace {
 
 class Marry : public GAME_MARRY {
 public:
-    using GAME_MARRY::GAME_MARRY;
     using GAME_MARRY::changeTalk;
     using GAME_MARRY::checkAdvance;
+    using GAME_MARRY::GAME_MARRY;
 };
 
 int stageOf(const char* tag) {
@@ -29,9 +29,7 @@ int stageOf(const char* tag) {
 
 struct Field : EpisodeField<Marry> {
     Field() : EpisodeField<Marry>(stageOf("MARRY")) {}
-    std::pair<std::string, std::string> choice() const {
-        return {game->getConvertItemNo(), game->getConvertWord()};
-    }
+    std::pair<std::string, std::string> choice() const { return {game->getConvertItemNo(), game->getConvertWord()}; }
 };
 using G = GAME_MARRY;
 using Choice = std::pair<std::string, std::string>;
@@ -129,9 +127,8 @@ TEST(Marry, WhoBlocksAndTheClear) {
         int solid;
     };
     const Case cases[] = {
-        {"103001", 3, false, 1}, {"103001", 3, true, 0},
-        {"101601", 2, false, 1}, {"101601", 3, false, 0},
-        {"103003", 3, true, 1},
+        {"103001", 3, false, 1}, {"103001", 3, true, 0}, {"101601", 2, false, 1},
+        {"101601", 3, false, 0}, {"103003", 3, true, 1},
     };
     for (const Case& c : cases) {
         Field f;

@@ -11,10 +11,10 @@ namespace {
 
 class Mebuki : public GAME_MEBUKI {
 public:
-    using GAME_MEBUKI::GAME_MEBUKI;
     using GAME_MEBUKI::changeTalk;
     using GAME_MEBUKI::checkAdvance;
     using GAME_MEBUKI::checkIventStat;
+    using GAME_MEBUKI::GAME_MEBUKI;
     using GAME_MEBUKI::stageEvent;
     int transport() const { return transportDentatuFlg; }
 };
@@ -60,13 +60,22 @@ TEST(Mebuki, TalksFollowTheStepsAndTheClientsReportWaitsForTheParts) {
         std::vector<Talk> talks;
     };
     const Case cases[] = {
-        {"the client: his plea, the repeat until the boy has spoken, the glass, then the wait for the parts", 1,
-         {{1, {}, 1}, {1, {}, 2}, {1, {}, 2}, {2, {}, 3}, {3, {}, 4}, {3, {1, 2}, 4}, {3, {1, 2, 3}, 5},
+        {"the client: his plea, the repeat until the boy has spoken, the glass, then the wait for the parts",
+         1,
+         {{1, {}, 1},
+          {1, {}, 2},
+          {1, {}, 2},
+          {2, {}, 3},
+          {3, {}, 4},
+          {3, {1, 2}, 4},
+          {3, {1, 2, 3}, 5},
           {3, {1, 2, 3}, 5}}},
-        {"three parts held before his report still need the report talk first", 1,
+        {"three parts held before his report still need the report talk first",
+         1,
          {{2, {1, 2, 3}, 1}, {2, {1, 2, 3}, 3}, {2, {1, 2, 3}, 5}}},
         {"the sea glass is not a part", 1, {{3, {}, 1}, {3, {}, 2}, {3, {}, 3}, {3, {}, 4}, {3, {1, 2, 4}, 4}}},
-        {"the naughty boy: his grudge until step 1, the gear talk, the wait, the trade, the repeat", 4,
+        {"the naughty boy: his grudge until step 1, the gear talk, the wait, the trade, the repeat",
+         4,
          {{0, {}, 1}, {0, {}, 1}, {1, {}, 2}, {2, {}, 3}, {2, {}, 3}, {3, {}, 4}, {3, {}, 5}, {3, {}, 5}}},
         {"met first at step 3 he starts with his grudge", 4, {{3, {}, 1}, {3, {}, 2}, {3, {}, 4}}},
     };
@@ -137,8 +146,10 @@ TEST(Mebuki, TheThreePartsAreNewsOnceWhicheverTalkEndsWithThem) {
         for (int i : c.before) f.game->getItem(i, true);
         f.game->kaiwaEnd();
         EXPECT_EQ(f.game->transport(), 0) << "two parts and the glass are not enough";
-        if (c.last == G::ITEM_NO_GEAR) f.game->updateItem(G::ITEM_NO_GEAR, G::ITEM_NO_GLASS, true);
-        else f.game->getItem(c.last, true);
+        if (c.last == G::ITEM_NO_GEAR)
+            f.game->updateItem(G::ITEM_NO_GEAR, G::ITEM_NO_GLASS, true);
+        else
+            f.game->getItem(c.last, true);
         f.game->kaiwaEnd();
         EXPECT_EQ(f.game->transport(), 1);
         f.game->setTransportDentatuFlg(0);
@@ -193,7 +204,7 @@ TEST(Mebuki, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
                              "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(t.getScenarioArr(n, talk).empty()) << talk;
     const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"}, {"talk_4_2", "missionStep2"}, {"talk_1_3", "kaiwa_get_item4"},
+        {"talk_1_1", "missionStep1"}, {"talk_4_2", "missionStep2"},     {"talk_1_3", "kaiwa_get_item4"},
         {"talk_1_3", "missionStep3"}, {"talk_4_4", "kaiwa_upd_item34"}, {"talk_1_5", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(t, n, talk).find(command), std::string::npos) << talk << " carries " << command;

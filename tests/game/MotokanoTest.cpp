@@ -24,12 +24,9 @@ TEST(Motokano, TalkStatesOfTheClientTheWomanAndTheFlame) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, 0, {1, 2, 2}},
-        {2, 0, {1, 1, 1}},  // she repeats herself until the client has asked
-        {2, 1, {2, 3, 3}},
-        {2, 2, {1, 2, 3}},  // first met after her turn: the turn rule waits for step 1 only
-        {6, 2, {1, 1}},
-        {3, 1, {0}},        // the gentleman has no talk
+        {1, 0, {1, 2, 2}}, {2, 0, {1, 1, 1}},  // she repeats herself until the client has asked
+        {2, 1, {2, 3, 3}}, {2, 2, {1, 2, 3}},  // first met after her turn: the turn rule waits for step 1 only
+        {6, 2, {1, 1}},    {3, 1, {0}},        // the gentleman has no talk
     };
     for (const Case& c : cases) {
         Motokano f("MOTOKANO");
@@ -116,8 +113,8 @@ TEST(Motokano, TheClearLeavesNoFigureOrBalloonOfThePairBehind) {
     Motokano f("MOTOKANO");
     f.game->changemissionStep(1);
     f.game->changemissionStep(2);
-    const auto cinemaClient = f.game->getCastMC(5), cinemaFlame = f.game->getCastMC(6),
-               woman = f.game->getCastMC(2), gentleman = f.game->getCastMC(3);
+    const auto cinemaClient = f.game->getCastMC(5), cinemaFlame = f.game->getCastMC(6), woman = f.game->getCastMC(2),
+               gentleman = f.game->getCastMC(3);
     f.clear();
     for (const auto& c : {cinemaClient, cinemaFlame, woman, gentleman})
         EXPECT_FALSE(std::dynamic_pointer_cast<MapBase>(c)->getIsVisibleCheck());
@@ -135,10 +132,11 @@ TEST(Motokano, TheClosingWarpStandsFreeInViewOfTheFigures) {
 }
 
 TEST(Motokano, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
-    scriptfixture::expectDialogue(
-        {"MOTOKANO",
-         {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_6_1", "talk_1",
-          "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
-         {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_6_1", "clear"},
-          {"scenario_2", "charEnter1"}}});
+    scriptfixture::expectDialogue({"MOTOKANO",
+                                   {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3",
+                                    "talk_6_1", "talk_1", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                                   {{"talk_1_1", "missionStep1"},
+                                    {"talk_2_2", "missionStep2"},
+                                    {"talk_6_1", "clear"},
+                                    {"scenario_2", "charEnter1"}}});
 }

@@ -17,12 +17,9 @@ TEST(Namida, TalkStatesFollowTheStepsAndTheLunchInHand) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {2, 0, {1, 1, 1}},  // the wife keeps her secret until the gardener has been met
-        {2, 1, {2, 3, 3}},
-        {3, 0, {1, 1, 1}},  // the lunch-box girl just sells, until she is asked for him
-        {3, 1, {1, 1}},
-        {3, 2, {2, 3, 3}},
-        {4, 2, {1, 1, 1}},
+        {2, 0, {1, 1, 1}},                     // the wife keeps her secret until the gardener has been met
+        {2, 1, {2, 3, 3}}, {3, 0, {1, 1, 1}},  // the lunch-box girl just sells, until she is asked for him
+        {3, 1, {1, 1}},    {3, 2, {2, 3, 3}}, {4, 2, {1, 1, 1}},
     };
     for (const Case& c : cases) {
         Field f("NAMIDA");
@@ -80,9 +77,8 @@ TEST(Namida, TheCoupleGiveWayAtTheClearAndTheShopfolkDoNot) {
 
 TEST(Namida, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     expectDialogue({"NAMIDA",
-                    {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_2_2", "talk_2_3",
-                     "talk_3_1", "talk_3_2", "talk_3_3", "talk_4_1", "scenario_1", "scenario_2", "scenario_3",
-                     "scenario_4"},
+                    {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1",
+                     "talk_3_2", "talk_3_3", "talk_4_1", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
                     {{"talk_1_1", "missionStep1"},
                      {"talk_2_2", "missionStep2"},
                      {"talk_3_2", "select"},

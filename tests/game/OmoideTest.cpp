@@ -11,9 +11,9 @@ namespace {
 
 class Omoide : public GAME_OMOIDE {
 public:
-    using GAME_OMOIDE::GAME_OMOIDE;
     using GAME_OMOIDE::changeTalk;
     using GAME_OMOIDE::checkAdvance;
+    using GAME_OMOIDE::GAME_OMOIDE;
 };
 
 int omoideStage() {

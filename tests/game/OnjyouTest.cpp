@@ -10,9 +10,9 @@ namespace {
 
 class Onjyou : public GAME_ONJYOU {
 public:
-    using GAME_ONJYOU::GAME_ONJYOU;
     using GAME_ONJYOU::changeTalk;
     using GAME_ONJYOU::checkAdvance;
+    using GAME_ONJYOU::GAME_ONJYOU;
 };
 
 int onjyouStage() {
@@ -46,9 +46,8 @@ TEST(Onjyou, TheGirlTalksInOrderThenByTheGoodsInHand) {
         int state;
     };
     const std::vector<Talk> talks = {
-        {{}, 1}, {{1, 2, 3}, 2}, {{1, 2, 3}, 3},  // her first three, whatever is held
-        {{}, 4}, {{1, 2}, 4}, {{1, 2, 3}, 5}, {{1, 2, 3}, 5},
-        {{2, 3}, 4},  // one given away: back to four
+        {{}, 1},        {{1, 2, 3}, 2}, {{1, 2, 3}, 3},  // her first three, whatever is held
+        {{}, 4},        {{1, 2}, 4},    {{1, 2, 3}, 5}, {{1, 2, 3}, 5}, {{2, 3}, 4},  // one given away: back to four
         {{1, 2, 3}, 5},
     };
     Field f;

@@ -13,9 +13,9 @@ namespace {
 
 class Pet : public GAME_PET {
 public:
-    using GAME_PET::GAME_PET;
     using GAME_PET::changeTalk;
     using GAME_PET::checkAdvance;
+    using GAME_PET::GAME_PET;
     using GAME_PET::stageEvent;
 };
 
@@ -126,9 +126,11 @@ TEST(Pet, ItsDialogueGivesEachPictureFromItsSpot) {
     const int n = stageOf("PET");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "STATION");
-    const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"},   {"talk_1", "kaiwa_get_item1"}, {"talk_2", "kaiwa_get_item2"},
-        {"talk_3", "kaiwa_get_item3"}, {"talk_4", "clear"}};
+    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"},
+                                                           {"talk_1", "kaiwa_get_item1"},
+                                                           {"talk_2", "kaiwa_get_item2"},
+                                                           {"talk_3", "kaiwa_get_item3"},
+                                                           {"talk_4", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(*f.tables, n, talk).find(command), std::string::npos) << talk << " carries " << command;
     for (const char* talk : {"talk_1_2", "talk_opening", "scenario_2", "scenario_3", "scenario_4"})

@@ -139,14 +139,19 @@ TEST(Phone, ThePhotoBalloonGoesAtTheLastPhaseIfThePhotoWasNotTaken) {
 TEST(Phone, TheClosingSceneIsInViewOfItsWarp) { scriptfixture::expectClosingInView("PHONE", {{184, 47}}); }
 
 TEST(Phone, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
-    scriptfixture::expectDialogue(
-        {"PHONE",
-         {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5", "talk_1", "talk_get_1",
-          "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
-         {{"talk_1_1", "missionStep1"}, {"talk_1_3", "kaiwa_use_item1"}, {"talk_1_3", "charExit1"},
-          {"talk_1_3", "originAct"}, {"talk_1_3", "missionStep2"}, {"talk_1", "missionStep3"},
-          {"talk_1", "warpHIDE_PHONE"}, {"talk_1_5", "charExit4"}, {"talk_1_5", "clear"},
-          {"scenario_2", "originAct"}}});
+    scriptfixture::expectDialogue({"PHONE",
+                                   {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5",
+                                    "talk_1", "talk_get_1", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                                   {{"talk_1_1", "missionStep1"},
+                                    {"talk_1_3", "kaiwa_use_item1"},
+                                    {"talk_1_3", "charExit1"},
+                                    {"talk_1_3", "originAct"},
+                                    {"talk_1_3", "missionStep2"},
+                                    {"talk_1", "missionStep3"},
+                                    {"talk_1", "warpHIDE_PHONE"},
+                                    {"talk_1_5", "charExit4"},
+                                    {"talk_1_5", "clear"},
+                                    {"scenario_2", "originAct"}}});
     TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
     texts.addAll();
     Tables t{texts};

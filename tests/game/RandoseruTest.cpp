@@ -18,16 +18,13 @@ TEST(Randoseru, TalkStatesWaitForTheirMissionSteps) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, 0, {1, 1, 1}},     // the client repeats her story until someone has been asked
-        {1, 1, {1, 2, 2}},
-        {1, 2, {1, 2, 2}},
-        {1, 3, {1, 3, 3}},     // met first at step 3: the story, then the report
-        {4, 0, {1, 1, 1}},     // the gossip keeps to her own news
-        {4, 1, {2, 3, 3}},
-        {2, 0, {1, 1, 1}},     // the craftsman keeps to his own work until step 2
-        {2, 1, {1, 1}},
-        {2, 2, {2, 3, 3}},
-        {3, 0, {0, 0}},        // the mother and the chatty housewife are never talk targets
+        {1, 0, {1, 1, 1}},  // the client repeats her story until someone has been asked
+        {1, 1, {1, 2, 2}}, {1, 2, {1, 2, 2}},
+        {1, 3, {1, 3, 3}},                     // met first at step 3: the story, then the report
+        {4, 0, {1, 1, 1}},                     // the gossip keeps to her own news
+        {4, 1, {2, 3, 3}}, {2, 0, {1, 1, 1}},  // the craftsman keeps to his own work until step 2
+        {2, 1, {1, 1}},    {2, 2, {2, 3, 3}},
+        {3, 0, {0, 0}},  // the mother and the chatty housewife are never talk targets
         {5, 2, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -113,9 +110,8 @@ TEST(Randoseru, TheClearTakesTheBagToTheBenchAndKeepsTheMotherOutOfSight) {
 
 TEST(Randoseru, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     expectDialogue({"RANDOSERU",
-                    {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_2_2", "talk_2_3",
-                     "talk_4_1", "talk_4_2", "talk_4_3", "talk_sure", "scenario_1", "scenario_2", "scenario_3",
-                     "scenario_4"},
+                    {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_2_1", "talk_2_2", "talk_2_3", "talk_4_1",
+                     "talk_4_2", "talk_4_3", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
                     {{"talk_1_1", "missionStep1"},
                      {"talk_4_2", "missionStep2"},
                      {"talk_2_2", "missionStep3"},

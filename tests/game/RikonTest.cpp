@@ -19,14 +19,10 @@ TEST(Rikon, TalkStatesWaitForTheirSteps) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {3, 0, {1, 1, 1}},  // the mother is packing
-        {3, 1, {2, 2, 2}},  // her message, every time, until step 2 silences her
-        {2, 0, {1, 1, 1}},
-        {2, 1, {1, 1}},
-        {2, 2, {2, 3, 3}},  // the sister saw where he went
-        {1, 0, {1, 2, 2}},
-        {5, 3, {1, 1}},
-        {4, 0, {0, 0}},     // the father is never talked to
+        {3, 0, {1, 1, 1}},                                     // the mother is packing
+        {3, 1, {2, 2, 2}},                                     // her message, every time, until step 2 silences her
+        {2, 0, {1, 1, 1}}, {2, 1, {1, 1}}, {2, 2, {2, 3, 3}},  // the sister saw where he went
+        {1, 0, {1, 2, 2}}, {5, 3, {1, 1}}, {4, 0, {0, 0}},     // the father is never talked to
     };
     for (const Case& c : cases) {
         Field f("RIKON");
@@ -53,7 +49,8 @@ TEST(Rikon, TheClientLeavesThePathAndTurnsUpAtTheStepsWithTheMarker) {
     Field f("RIKON");
     const int homeX = f.game->getCharCellX(), homeY = f.game->getCharCellY();
     EXPECT_NE(homeX, 0) << "the marker starts on the client";
-    const auto path = f.game->getCastMC(R::CHAR_NO_IRAININ_SANDO), steps = f.game->getCastMC(R::CHAR_NO_IRAININ_DAGASHIYA);
+    const auto path = f.game->getCastMC(R::CHAR_NO_IRAININ_SANDO),
+               steps = f.game->getCastMC(R::CHAR_NO_IRAININ_DAGASHIYA);
     // Culling decides what is drawn; whether a figure is on the map is the piece's own flag.
     auto onMap = [](const rt::ClipPtr& c) { return std::dynamic_pointer_cast<MapBase>(c)->getIsVisibleCheck(); };
     EXPECT_TRUE(onMap(path));
@@ -73,7 +70,8 @@ TEST(Rikon, TheClientLeavesThePathAndTurnsUpAtTheStepsWithTheMarker) {
     };
     for (int step = 0; step <= 3; ++step) {
         f.game->changemissionStep(step);
-        for (const Solid& s : solids) EXPECT_EQ(f.game->checkAdvance(s.tag), s.at[step]) << s.tag << " at step " << step;
+        for (const Solid& s : solids)
+            EXPECT_EQ(f.game->checkAdvance(s.tag), s.at[step]) << s.tag << " at step " << step;
         if (step == 1) {
             EXPECT_EQ(f.game->getCharCellX(), homeX);
         }
@@ -117,8 +115,8 @@ TEST(Rikon, TheClearGathersTheChildrenAndHoldsTheParentsBack) {
 
 TEST(Rikon, ItsDialogueHoldsEveryTalkTheScriptAsksFor) {
     expectDialogue({"RIKON",
-                    {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1",
-                     "talk_3_2", "talk_5_1", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+                    {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1", "talk_3_2",
+                     "talk_5_1", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
                     {{"talk_1_1", "missionStep1"},
                      {"talk_3_2", "missionStep2"},
                      {"talk_2_2", "missionStep3"},

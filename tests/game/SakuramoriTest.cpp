@@ -11,9 +11,9 @@ namespace {
 
 class Sakuramori : public GAME_SAKURAMORI {
 public:
-    using GAME_SAKURAMORI::GAME_SAKURAMORI;
     using GAME_SAKURAMORI::changeTalk;
     using GAME_SAKURAMORI::checkAdvance;
+    using GAME_SAKURAMORI::GAME_SAKURAMORI;
 };
 
 using G = GAME_SAKURAMORI;
@@ -89,12 +89,14 @@ TEST(Sakuramori, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
     const int n = stageOf("SAKURAMORI");
     Tables& t = *f.tables;
-    for (const char* talk : {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1",
-                             "talk_3_2", "talk_3_3", "talk_4_1", "talk_4_2", "scenario_1", "scenario_2", "scenario_3",
-                             "scenario_4"})
+    for (const char* talk :
+         {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1", "talk_3_2",
+          "talk_3_3", "talk_4_1", "talk_4_2", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(t.getScenarioArr(n, talk).empty()) << talk;
-    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"},
-                                                           {"talk_3_2", "missionStep3"}, {"talk_4_2", "clear"},
+    const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"},
+                                                           {"talk_2_2", "missionStep2"},
+                                                           {"talk_3_2", "missionStep3"},
+                                                           {"talk_4_2", "clear"},
                                                            {"scenario_4", "charEnter1"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(t, n, talk).find(command), std::string::npos) << talk << " carries " << command;

@@ -18,11 +18,11 @@ namespace scriptfixture {
 template <class Game>
 class Open : public Game {
 public:
-    using Game::Game;
     using Game::changeTalk;
     using Game::checkAdvance;
     using Game::checkIventStat;
     using Game::checkTalkIventStat;
+    using Game::Game;
     using Game::stageEvent;
     int transport() const { return this->transportDentatuFlg; }
     int autoEvent() const { return this->autEventFlg; }

@@ -11,9 +11,9 @@ namespace {
 
 class Shitto : public GAME_SHITTO {
 public:
-    using GAME_SHITTO::GAME_SHITTO;
     using GAME_SHITTO::changeTalk;
     using GAME_SHITTO::checkAdvance;
+    using GAME_SHITTO::GAME_SHITTO;
     rt::ClipPtr section2(int k) const { return charSection2MC[static_cast<std::size_t>(k)]; }
     // Forgets the last blocked step, after which a second push would side-step.
     void unblock() { blockedFlg = fixedFlg = 0; }
@@ -101,7 +101,9 @@ TEST(Shitto, TheNewBoyAndTheOlderBoyComeOutAtStep2AndOnlyTheOlderOneTalks) {
             int dx, dy;
             void (Shitto::*move)(bool);
         };
-        const Side sides[] = {{0, 1, &Shitto::moveUp}, {0, -2, &Shitto::moveDown}, {1, 0, &Shitto::moveLeft},
+        const Side sides[] = {{0, 1, &Shitto::moveUp},
+                              {0, -2, &Shitto::moveDown},
+                              {1, 0, &Shitto::moveLeft},
                               {-2, 0, &Shitto::moveRight}};
         for (int y = 2; y < 208; ++y)
             for (int x = 2; x < 204; ++x) {
@@ -146,6 +148,7 @@ TEST(Shitto, AtTheClearOnlyTheGirlsFigureStands) {
     EXPECT_FALSE(f.game->section2(3)->visible());
     for (int k : {1, 2, 4, 5}) EXPECT_FALSE(field[static_cast<std::size_t>(k - 1)]->visible()) << k;
     EXPECT_TRUE(boy->visible()) << "the new boy's field figure is left to the talks";
-    for (const char* tag : {"100601", "100604", "103404", "102202", "100802"}) EXPECT_EQ(f.game->checkAdvance(tag), 0) << tag;
+    for (const char* tag : {"100601", "100604", "103404", "102202", "100802"})
+        EXPECT_EQ(f.game->checkAdvance(tag), 0) << tag;
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
 }

@@ -16,10 +16,10 @@ namespace {
 template <class Game>
 class Open : public Game {
 public:
-    using Game::Game;
     using Game::changeTalk;
     using Game::checkAdvance;
     using Game::checkIventStat;
+    using Game::Game;
     using Game::stageEvent;
     int transport() const { return this->transportDentatuFlg; }
 };
@@ -72,11 +72,10 @@ TEST(Sumire, TalkStatesWaitForTheMissionStep) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {1, 0, {1, 2, 2, 2}},  // the boy repeats himself until the girl has asked for him
-        {1, 1, {1, 2, 2}},
-        {1, 2, {1, 3, 3}},     // met first at step 2: his second talk is the report
-        {2, 0, {1, 1, 1}},     // the girl met before the boy keeps her first talk
-        {2, 1, {2, 3, 3}},     // met after the boy: never her first talk
+        {1, 0, {1, 2, 2, 2}},                     // the boy repeats himself until the girl has asked for him
+        {1, 1, {1, 2, 2}},    {1, 2, {1, 3, 3}},  // met first at step 2: his second talk is the report
+        {2, 0, {1, 1, 1}},                        // the girl met before the boy keeps her first talk
+        {2, 1, {2, 3, 3}},                        // met after the boy: never her first talk
         {2, 2, {2, 3, 3}},
     };
     for (const Case& c : cases) {
@@ -121,12 +120,7 @@ TEST(Zansyou, TheStudentAndTheBoyKeepTheirErrandTalkForStepTwo) {
     };
     const Case cases[] = {
         {1, 0, {1, 2, 2}},  // the client: once, then his repeat, whatever the step
-        {1, 2, {1, 2, 2}},
-        {2, 0, {1, 1, 1}},
-        {2, 1, {1, 1}},
-        {2, 2, {2, 3, 3}},
-        {3, 1, {1, 1}},
-        {3, 2, {2, 3, 3}},
+        {1, 2, {1, 2, 2}}, {2, 0, {1, 1, 1}}, {2, 1, {1, 1}}, {2, 2, {2, 3, 3}}, {3, 1, {1, 1}}, {3, 2, {2, 3, 3}},
     };
     for (const Case& c : cases) {
         Zansyou f("ZANSYOU");
@@ -278,11 +272,15 @@ TEST(SumireZansyou, TheirDialogueHoldsEveryTalkTheScriptsAskFor) {
           "scenario_2", "scenario_3", "scenario_4"},
          {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"}, {"talk_1_3", "clear"}}},
         {"ZANSYOU",
-         {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1", "talk_3_2",
-          "talk_3_3", "talk_2", "talk_3", "talk_4", "talk_6", "talk_7", "talk_8", "talk_get_1", "talk_fill",
-          "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
-         {{"talk_1_1", "missionStep1"}, {"talk_2", "missionStep2"}, {"talk_2_2", "kaiwa_get_item2"},
-          {"talk_3_2", "kaiwa_get_item4"}, {"talk_7", "kaiwa_upd_item34"}, {"talk_8", "clear"},
+         {"talk_opening", "talk_1_1",   "talk_1_2",  "talk_2_1",   "talk_2_2",   "talk_2_3",   "talk_3_1",
+          "talk_3_2",     "talk_3_3",   "talk_2",    "talk_3",     "talk_4",     "talk_6",     "talk_7",
+          "talk_8",       "talk_get_1", "talk_fill", "scenario_1", "scenario_2", "scenario_3", "scenario_4"},
+         {{"talk_1_1", "missionStep1"},
+          {"talk_2", "missionStep2"},
+          {"talk_2_2", "kaiwa_get_item2"},
+          {"talk_3_2", "kaiwa_get_item4"},
+          {"talk_7", "kaiwa_upd_item34"},
+          {"talk_8", "clear"},
           {"scenario_2", "originAct"}}},
     };
     for (const Episode& e : episodes) {

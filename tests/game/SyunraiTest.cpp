@@ -14,10 +14,10 @@ namespace {
 
 class Syunrai : public GAME_SYUNRAI {
 public:
-    using GAME_SYUNRAI::GAME_SYUNRAI;
     using GAME_SYUNRAI::changeTalk;
     using GAME_SYUNRAI::checkAdvance;
     using GAME_SYUNRAI::checkIventStat;
+    using GAME_SYUNRAI::GAME_SYUNRAI;
     using GAME_SYUNRAI::stageEvent;
     const std::vector<int>& mobSpots() const { return MOB_POS_ARR; }
 };
@@ -51,9 +51,8 @@ TEST(Syunrai, EachClerkWaitsForHerPlaceInTheEvening) {
         std::vector<int> states;
     };
     const Case cases[] = {
-        {5, 0, {1, 1}}, {5, 1, {2, 3, 3}}, {5, 3, {1, 2, 3}},
-        {4, 1, {1, 1}}, {4, 2, {2, 3, 3}},
-        {3, 2, {1, 1}}, {3, 3, {2, 3, 3}}, {3, 4, {1, 2, 3}},
+        {5, 0, {1, 1}},    {5, 1, {2, 3, 3}}, {5, 3, {1, 2, 3}}, {4, 1, {1, 1}},
+        {4, 2, {2, 3, 3}}, {3, 2, {1, 1}},    {3, 3, {2, 3, 3}}, {3, 4, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         Field f;
@@ -104,9 +103,9 @@ TEST(Syunrai, WhoStandsInTheWayAndTheClearThatTakesTheCarAway) {
     };
     const Tag tags[] = {
         {"101701", 1, 1, 0}, {"101703", 1, 1, 0}, {"991703", 1, 1, 0},  // until the clear
-        {"101704", 1, 1, 1}, {"101705", 1, 1, 1},                        // always
-        {"991702", 1, 0, 0},                                             // only before the first errand
-        {"101702", 0, 0, 0},                                             // the girlfriend never
+        {"101704", 1, 1, 1}, {"101705", 1, 1, 1},                       // always
+        {"991702", 1, 0, 0},                                            // only before the first errand
+        {"101702", 0, 0, 0},                                            // the girlfriend never
     };
     for (const Tag& t : tags) EXPECT_EQ(f.game->checkAdvance(t.tag), t.step0) << t.tag << " at step 0";
     f.game->changemissionStep(1);
@@ -143,7 +142,7 @@ TEST(Syunrai, ItsDialogueSendsTheGirlfriendOffBeforeTheClear) {
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "CINEMA");
     const std::pair<const char*, const char*> carries[] = {
-        {"talk_1_1", "missionStep1"}, {"talk_5_2", "missionStep2"}, {"talk_4_2", "missionStep3"},
+        {"talk_1_1", "missionStep1"}, {"talk_5_2", "missionStep2"},    {"talk_4_2", "missionStep3"},
         {"talk_3_2", "missionStep4"}, {"talk_1_3", "kaiwa_use_item1"}, {"talk_1_3", "clear"}};
     for (const auto& [talk, command] : carries)
         EXPECT_NE(directionsOf(*f.tables, n, talk).find(command), std::string::npos) << talk << " carries " << command;

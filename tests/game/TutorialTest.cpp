@@ -14,9 +14,9 @@ namespace {
 
 class Tutorial : public GAME_TUTORIAL {
 public:
-    using GAME_TUTORIAL::GAME_TUTORIAL;
     using GAME_TUTORIAL::changeTalk;
     using GAME_TUTORIAL::checkAdvance;
+    using GAME_TUTORIAL::GAME_TUTORIAL;
 };
 
 struct Field {
@@ -58,11 +58,10 @@ TEST(Tutorial, TalkStatesWaitForTheMissionStep) {
         std::vector<int> states;  // successive talks at that step, from a fresh field
     };
     const Case cases[] = {
-        {1, 0, {1, 2, 2, 2}},  // the girl repeats her second talk until the boy is found
-        {1, 1, {1, 2, 2}},
-        {1, 2, {1, 3, 3}},     // reporting back skips straight to the third
-        {2, 0, {1, 1, 1}},     // the boy met out of turn says his first talk again and again
-        {2, 1, {2, 3, 3}},     // met first after the girl: never his first talk
+        {1, 0, {1, 2, 2, 2}},                     // the girl repeats her second talk until the boy is found
+        {1, 1, {1, 2, 2}},    {1, 2, {1, 3, 3}},  // reporting back skips straight to the third
+        {2, 0, {1, 1, 1}},                        // the boy met out of turn says his first talk again and again
+        {2, 1, {2, 3, 3}},                        // met first after the girl: never his first talk
         {2, 3, {2, 3}},
     };
     for (const Case& c : cases) {
@@ -131,27 +130,22 @@ TEST(Tutorial, TheGuideJoinsThePlayerToTheGoalByTheRegionAndTheStep) {
         std::set<int> segments;
     };
     const Case cases[] = {
-        {60, 90, 0, 1, {}},        // start region: straight to the girl
-        {45, 69, 1, 2, {4}},       // its corners count as inside
-        {70, 102, 3, 2, {5}},
-        {60, 69, 2, 1, {}},
-        {84, 83, 0, 3, {1, 2}},    // the first stop of the episode: east of the shrine
-        {57, 60, 1, 4, {7}},       // x 57 joins point 4 ...
-        {58, 60, 1, 3, {6}},       // ... and x 58 point 3
-        {40, 90, 2, 4, {1, 3}},
-        {80, 60, 3, 3, {8}},
-        {30, 80, 3, 4, {9}},
-        {30, 102, 1, 5, {}},       // y 102 outside the region: the rule below the torii
-        {80, 110, 0, 2, {1}},
-        {80, 110, 3, 6, {}},
+        {60, 90, 0, 1, {}},   // start region: straight to the girl
+        {45, 69, 1, 2, {4}},  // its corners count as inside
+        {70, 102, 3, 2, {5}},   {60, 69, 2, 1, {}},
+        {84, 83, 0, 3, {1, 2}},  // the first stop of the episode: east of the shrine
+        {57, 60, 1, 4, {7}},     // x 57 joins point 4 ...
+        {58, 60, 1, 3, {6}},     // ... and x 58 point 3
+        {40, 90, 2, 4, {1, 3}}, {80, 60, 3, 3, {8}},
+        {30, 80, 3, 4, {9}},    {30, 102, 1, 5, {}},  // y 102 outside the region: the rule below the torii
+        {80, 110, 0, 2, {1}},   {80, 110, 3, 6, {}},
         {71, 102, 2, 2, {1}},
     };
     for (const Case& c : cases) {
         Field f;
         f.game->setIsReadyTutorialYajirushi(true);
         f.stopAt(c.x, c.y, c.step);
-        SCOPED_TRACE("stop at " + std::to_string(c.x) + "," + std::to_string(c.y) + " step " +
-                     std::to_string(c.step));
+        SCOPED_TRACE("stop at " + std::to_string(c.x) + "," + std::to_string(c.y) + " step " + std::to_string(c.step));
         EXPECT_EQ(f.game->getActivePosNo(), c.active);
         EXPECT_EQ(f.segmentsOn(), c.segments);
         // One stroke per segment on, in order, then the line from the player.

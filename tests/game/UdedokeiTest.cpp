@@ -10,9 +10,9 @@ namespace {
 
 class Udedokei : public GAME_UDEDOKEI {
 public:
-    using GAME_UDEDOKEI::GAME_UDEDOKEI;
     using GAME_UDEDOKEI::changeTalk;
     using GAME_UDEDOKEI::checkAdvance;
+    using GAME_UDEDOKEI::GAME_UDEDOKEI;
     using GAME_UDEDOKEI::stageEvent;
 };
 
@@ -34,12 +34,18 @@ TEST(Udedokei, TalksWaitForTheMissionStepAndTheWatch) {
     };
     const Case cases[] = {
         {"the client repeats her second talk until the friend has spoken",
-         {{1, 0, false, 1}, {1, 0, false, 2}, {1, 1, false, 2}, {1, 2, false, 3}, {1, 2, false, 4},
-          {1, 3, false, 4}, {1, 3, true, 5}, {1, 3, true, 5}}},
+         {{1, 0, false, 1},
+          {1, 0, false, 2},
+          {1, 1, false, 2},
+          {1, 2, false, 3},
+          {1, 2, false, 4},
+          {1, 3, false, 4},
+          {1, 3, true, 5},
+          {1, 3, true, 5}}},
         {"first met with the watch in hand she still starts at the start",
          {{1, 3, true, 1}, {1, 3, true, 2}, {1, 3, true, 3}, {1, 3, true, 5}}},
-        {"without the watch state 5 falls back to 4", {{1, 2, false, 1}, {1, 2, false, 3}, {1, 3, true, 5},
-                                                      {1, 3, false, 4}, {1, 3, true, 5}}},
+        {"without the watch state 5 falls back to 4",
+         {{1, 2, false, 1}, {1, 2, false, 3}, {1, 3, true, 5}, {1, 3, false, 4}, {1, 3, true, 5}}},
         {"the friend out of turn keeps to her first talk", {{2, 0, false, 1}, {2, 0, false, 1}}},
         {"the friend with the message", {{2, 1, false, 2}, {2, 1, false, 3}, {2, 2, false, 3}}},
         {"the friend met at step 0 then given the message", {{2, 0, false, 1}, {2, 1, false, 2}}},
@@ -116,9 +122,9 @@ TEST(Udedokei, ItsDialogueHoldsWhatTheScriptAsksFor) {
     Tables& t = *f.tables;
     ASSERT_EQ(t.getStageTag(kStage), "UDEDOKEI");
     EXPECT_EQ(t.getStageSection2Trigger(kStage), 0);
-    for (const char* tag : {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5", "talk_2_1",
-                            "talk_2_2", "talk_2_3", "talk_get_1", "scenario_1", "scenario_2", "scenario_3",
-                            "scenario_4"})
+    for (const char* tag :
+         {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5", "talk_2_1", "talk_2_2",
+          "talk_2_3", "talk_get_1", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(t.getScenarioArr(kStage, tag).empty()) << tag;
     EXPECT_NE(directionsOf(t, kStage, "talk_1_1").find("missionStep1"), std::string::npos);
     EXPECT_NE(directionsOf(t, kStage, "talk_2_2").find("missionStep2"), std::string::npos);

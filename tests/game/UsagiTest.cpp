@@ -15,10 +15,10 @@ namespace {
 
 class Usagi : public GAME_USAGI {
 public:
-    using GAME_USAGI::GAME_USAGI;
     using GAME_USAGI::changeTalk;
     using GAME_USAGI::checkAdvance;
     using GAME_USAGI::checkTalkIventStat;
+    using GAME_USAGI::GAME_USAGI;
     int transport() const { return this->transportDentatuFlg; }
 };
 
@@ -80,8 +80,7 @@ TEST(Usagi, TheCountLineFollowsTheNumberFoundInAnyOrder) {
         f.game->changemissionStep(1);
         std::vector<std::string> lines;
         for (int k : order) lines.push_back(f.find(k));
-        EXPECT_EQ(lines, (std::vector<std::string>{G::TALK_SH_1, G::TALK_SH_2, G::TALK_SH_3}))
-            << "first " << order[0];
+        EXPECT_EQ(lines, (std::vector<std::string>{G::TALK_SH_1, G::TALK_SH_2, G::TALK_SH_3})) << "first " << order[0];
         EXPECT_EQ(f.game->getFindCnt(), 3);
     }
 }

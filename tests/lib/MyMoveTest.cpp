@@ -33,8 +33,8 @@ TEST(MyMove, StepCountsByDistanceAndFactor) {
         double distance, factor;
         int steps;
     };
-    const Case cases[] = {{10, 0.8, 11}, {100, 0.8, 21}, {250, 0.8, 25}, {500, 0.8, 28}, {10, 0.65, 6},
-                          {100, 0.65, 11}, {250, 0.65, 13}, {500, 0.65, 15}, {1.2, 0.8, 1}, {0, 0.8, 1}};
+    const Case cases[] = {{10, 0.8, 11},   {100, 0.8, 21},  {250, 0.8, 25},  {500, 0.8, 28}, {10, 0.65, 6},
+                          {100, 0.65, 11}, {250, 0.65, 13}, {500, 0.65, 15}, {1.2, 0.8, 1},  {0, 0.8, 1}};
     for (const Case& c : cases) {
         auto clip = std::make_shared<rt::Shape>();
         clip->setPosition(10, 20);

@@ -27,7 +27,10 @@ struct World {
     std::unique_ptr<Tables> tables;
     std::unique_ptr<Pro> pro;
 
-    explicit World(int n, std::function<int(int)> saveNo = [](int i) { return i == 1 ? 39 : i == 40 ? 40 : i - 1; }) {
+    explicit World(
+        int n, std::function<int(int)> saveNo = [](int i) { return i == 1    ? 39
+                                                                   : i == 40 ? 40
+                                                                             : i - 1; }) {
         std::string text = "no\ttag\n";
         for (int i = 1; i <= n; ++i) text += std::to_string(saveNo(i)) + "\tT" + std::to_string(i) + "\n";
         EXPECT_TRUE(rt::files::writeText(dir.path / "stageData.txt", text));
@@ -36,10 +39,12 @@ struct World {
     }
     // A new run over the same store.
     void restart() {
-        pro = std::make_unique<Pro>(Pro::Links{[this] { return &so; }, [this] { return tables.get(); },
+        pro = std::make_unique<Pro>(Pro::Links{[this] { return &so; },
+                                               [this] { return tables.get(); },
                                                [this](const std::string& e) { events.push_back(e); },
                                                [this](const std::string& e) { events.push_back("once:" + e); },
-                                               {}, {}});
+                                               {},
+                                               {}});
         tables = std::make_unique<Tables>(texts, pro.get());
         pro->createPlayData();
         tables->loadStageData();

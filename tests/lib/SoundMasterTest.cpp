@@ -38,7 +38,10 @@ TEST(SoundMaster, StoredSoundNgSilencesBothCategories) {
     const struct {
         StoreValue stored;
         bool silent;
-    } cases[] = {{StoreValue(), false}, {StoreValue(1), true}, {StoreValue("1"), true}, {StoreValue(0), false},
+    } cases[] = {{StoreValue(), false},
+                 {StoreValue(1), true},
+                 {StoreValue("1"), true},
+                 {StoreValue(0), false},
                  {StoreValue("x"), false}};
     for (const auto& c : cases) {
         SoundRig rig;

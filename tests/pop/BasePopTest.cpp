@@ -21,7 +21,9 @@ void addSymbol(rt::Library& lib) {
 
 class TestPop : public BasePop {
 public:
-    TestPop() : BasePop("TestPop") { onFrame(17, [this] { frameEnd(); }); }
+    TestPop() : BasePop("TestPop") {
+        onFrame(17, [this] { frameEnd(); });
+    }
     void open() { openCommon(); }
 };
 

@@ -105,7 +105,8 @@ TEST_F(FieldPopupsRig, TheTownTutorialsOkLeavesTheFieldFreeToWalkWhileItsFingerP
     auto ok = mc::findDeep(*pop, "_okBtn");
     ASSERT_TRUE(until([&] { return ok->visible(); }));
     const auto covered = [&] {
-        for (auto d = app.runtime().stage().hitTest({320, 700}); d; d = d->parent() ? d->parent()->shared_from_this() : nullptr)
+        for (auto d = app.runtime().stage().hitTest({320, 700}); d;
+             d = d->parent() ? d->parent()->shared_from_this() : nullptr)
             if (d == pop) return true;
         return false;
     };

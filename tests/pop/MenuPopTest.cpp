@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Main.h"
+#include "SelectScene.h"
 #include "app/AppFixture.h"
 #include "lib/Pro.h"
 #include "pop/MenuPop.h"
 #include "pop/SharePop.h"
-#include "SelectScene.h"
 #include "system/SceneController.h"
 
 using namespace apptest;

@@ -7,9 +7,9 @@
 
 #include "Tables.h"
 #include "app/AppFixture.h"
+#include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
-#include "lib/MyScroll.h"
 #include "pop/ConfirmPop.h"
 #include "pop/HintPop.h"
 #include "pop/LogPop.h"
@@ -63,11 +63,12 @@ void townAndHints(FixturePackage& pkg) {
         stages += r;
     }
     writeFile(tf / "stageData.txt", stages);
-    writeFile(tf / "hintData.txt",
-              "no\ttag\tタイトル\tstepNum\ticonNum\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7\tstep8\ticonA\ticonB\t"
-              "iconC\ticonD\ticonE\ticonF\n"
-              "1\tEP2\t春\t3\t2\tA_npc1に##話を聞く\tB_「駄菓子屋」で$ラムネ$を買う\tG_$神社$へ$行く\tnone\tnone\tnone\t"
-              "none\tnone\t601\t602\t0\t0\t0\t0\n");
+    writeFile(
+        tf / "hintData.txt",
+        "no\ttag\tタイトル\tstepNum\ticonNum\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7\tstep8\ticonA\ticonB\t"
+        "iconC\ticonD\ticonE\ticonF\n"
+        "1\tEP2\t春\t3\t2\tA_npc1に##話を聞く\tB_「駄菓子屋」で$ラムネ$を買う\tG_$神社$へ$行く\tnone\tnone\tnone\t"
+        "none\tnone\t601\t602\t0\t0\t0\t0\n");
 }
 
 struct Popups : ::testing::Test {
@@ -150,8 +151,8 @@ TEST_F(Popups, ReviewAsksTwiceAndShowsCloseOnlyWithTheThanks) {
     auto close = mc::find(*review, "_closeBtn");
     EXPECT_FALSE(close->visible());
     // yes, yes: the thanks; no at the first question goes there at once.
-    for (const std::vector<int>& taps : {std::vector<int>{ReviewPop::BUTTON_YES, ReviewPop::BUTTON_YES},
-                                         std::vector<int>{ReviewPop::BUTTON_NO}}) {
+    for (const std::vector<int>& taps :
+         {std::vector<int>{ReviewPop::BUTTON_YES, ReviewPop::BUTTON_YES}, std::vector<int>{ReviewPop::BUTTON_NO}}) {
         review->frameEnd();
         review->popOpen();
         frames(12);
@@ -371,7 +372,8 @@ TEST_F(Popups, MapChoosesThePointPressedAndReleasedOnAndCancelsWhenSlidOff) {
     map->setWarpNo(0);
 
     step(rt::HostEvent::Kind::PointerDown, p4);
-    app.host->injectPointer(rt::HostEvent::Kind::PointerMove, {static_cast<int>(p4.x) + 120, static_cast<int>(p4.y) + 120});
+    app.host->injectPointer(rt::HostEvent::Kind::PointerMove,
+                            {static_cast<int>(p4.x) + 120, static_cast<int>(p4.y) + 120});
     frames(1);
     map->play_loop();
     EXPECT_DOUBLE_EQ(map->warpButton(4)->scaleX(), 1);

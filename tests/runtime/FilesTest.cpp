@@ -32,7 +32,10 @@ TEST(Files, CopyOverReplacesWholeAndGetsAFreshTime) {
     EXPECT_GT(files::modifiedMs(d.path / "b"), before + 3'600'000);
     // No scratch file is left behind.
     int count = 0;
-    for (auto& e : fs::directory_iterator(d.path)) { (void)e; ++count; }
+    for (auto& e : fs::directory_iterator(d.path)) {
+        (void)e;
+        ++count;
+    }
     EXPECT_EQ(count, 2);
 }
 

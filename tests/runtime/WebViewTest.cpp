@@ -89,7 +89,8 @@ TEST(WebViewPackage, StageRectanglesBecomeScreenPixelsByTheDisplayShape) {
     const double fit = (2532 - 1386 * k1) / 2;  // the display's fit into the screen
     const std::vector<Case> cases = {
         {"tall iOS", tallIos, {10 * k1, 20 * k1 + fit + std::floor(133 * k1 + 0.5), 100 * k1, 50 * k1}},
-        {"tall iOS, low dpi", tallIosLowDpi,
+        {"tall iOS, low dpi",
+         tallIosLowDpi,
          {10 * k1, 20 * k1 + fit + std::floor(133 * k1 + k1 + 0.5), 100 * k1, 50 * k1}},
         {"tablet", tablet, {10 * k2 + std::floor(100 * k2 + 0.5), 20 * k2, 100 * k2, 50 * k2}},
         {"stage-shaped Android", exactAndroid, {10 * k3, 20 * k3 + (1920 - 1890) / 2.0, 100 * k3, 50 * k3}},

@@ -218,7 +218,7 @@ TEST(StoryTalk, SpeechMarksBreaksAndTheEndOfTheBlock) {
     t.framesToSpeech();
     t.talk->play_loop();
     ASSERT_TRUE(t.talk->typewriter().isStart());
-    EXPECT_TRUE(t.talk->advance());   // the last row's tap while typing completes it
+    EXPECT_TRUE(t.talk->advance());  // the last row's tap while typing completes it
     for (int i = 0; i < 10; ++i) t.talk->play_loop();
     EXPECT_FALSE(t.talk->advance());  // only the next tap ends the block
 }

@@ -66,8 +66,8 @@ TEST(StoreKill, EveryKillLeavesTheLastFinishedSaveOrTheOneAfterIt) {
             << "round " << round << ": found " << n << ", last finished " << lastFinished;
         if (n > 0) {
             // All keys of one flush arrive together.
-            EXPECT_EQ(so->data.get("list"), StoreValue(StoreArray{std::to_string(n), std::to_string(n + 1),
-                                                                  std::to_string(n + 2)}));
+            EXPECT_EQ(so->data.get("list"),
+                      StoreValue(StoreArray{std::to_string(n), std::to_string(n + 1), std::to_string(n + 2)}));
             EXPECT_EQ(so->data.get("text"), StoreValue("round " + std::to_string(n)));
         }
         // The backup is always a whole database.

@@ -5,10 +5,10 @@
 #include "system/Utils/SysUtil.h"
 
 TEST(Settings, ReadsTheKnownKeysAndNamesTheLineOfAnUnknownOne) {
-    const AppSettings s =
-        parseAppSettings("domain: api.example.test\npush_domain: push.example.test\nca_file: /tmp/ca.pem\n"
-                         "tenjin_api_key: k\nprivacy_url: https://example.test/p\nclick_host: c\n",
-                         "s.yaml");
+    const AppSettings s = parseAppSettings(
+        "domain: api.example.test\npush_domain: push.example.test\nca_file: /tmp/ca.pem\n"
+        "tenjin_api_key: k\nprivacy_url: https://example.test/p\nclick_host: c\n",
+        "s.yaml");
     EXPECT_EQ(s.domain, "api.example.test");
     EXPECT_EQ(s.push_domain, "push.example.test");
     EXPECT_EQ(s.caFile, "/tmp/ca.pem");
@@ -34,8 +34,12 @@ TEST(Settings, ReadsTheKnownKeysAndNamesTheLineOfAnUnknownOne) {
 
 TEST(SysUtil, EventNamesAreSentWithDashesOrDropped) {
     const std::pair<const char*, const char*> cases[] = {
-        {"StageClear-001", "StageClear-001"}, {"After_001", "After-001"}, {"IS_Warp_x", "IS-Warp-x"},
-        {"bad name", ""},                     {"クリア", ""},             {"", ""},
+        {"StageClear-001", "StageClear-001"},
+        {"After_001", "After-001"},
+        {"IS_Warp_x", "IS-Warp-x"},
+        {"bad name", ""},
+        {"クリア", ""},
+        {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(SysUtil::eventNameForSending(in), out) << in;
 }

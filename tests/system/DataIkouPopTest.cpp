@@ -174,10 +174,8 @@ TEST(DataIkouPop, ImportChecksTheEntriesPastesAndEndsOnTheRestartPanel) {
     };
     const Entry entries[] = {
         {"", "abc", true, false},  // emptiness is tested before length
-        {"abcdefgh", "", false, true},
-        {"abcdefghi", "abcd", true, false},
-        {"abcdefg", "abc", true, true},
-        {" abcdefgh ", " ab ", false, true},
+        {"abcdefgh", "", false, true},  {"abcdefghi", "abcd", true, false},
+        {"abcdefg", "abc", true, true}, {" abcdefgh ", " ab ", false, true},
     };
     for (const Entry& e : entries) {
         keyEntry->setText(e.key);

@@ -152,7 +152,8 @@ TEST(InterAdPolicy, OnlyTheEndOfAFieldVisitWithTwoClearsPasses) {
     using S = SceneClass;
     const auto check = [&](std::optional<S> mae, S tugi) { return m.interAdCheckCallback(mae, tugi); };
     const auto clear = [&](int stage) {
-        for (int step = Tables::STEP_KAIHO_TAIKI; step <= Tables::STEP_CLEAR; ++step) m.pro->changeStageStep(stage, step);
+        for (int step = Tables::STEP_KAIHO_TAIKI; step <= Tables::STEP_CLEAR; ++step)
+            m.pro->changeStageStep(stage, step);
         ASSERT_EQ(m.pro->getStageStep(stage), Tables::STEP_CLEAR);
     };
     clear(1);
@@ -165,10 +166,10 @@ TEST(InterAdPolicy, OnlyTheEndOfAFieldVisitWithTwoClearsPasses) {
         bool passes;
     };
     const Row rows[] = {
-        {std::nullopt, S::TitleScene, false}, {S::TitleScene, S::SelectScene, false},
-        {S::SelectScene, S::GameScene, false}, {S::AlbumScene, S::SelectScene, false},
-        {S::GameScene, S::AlbumScene, false},  {S::GameScene, S::OperateScene, false},
-        {S::GameScene, S::GameScene, false},   {S::OperateScene, S::OperateScene, false},
+        {std::nullopt, S::TitleScene, false},    {S::TitleScene, S::SelectScene, false},
+        {S::SelectScene, S::GameScene, false},   {S::AlbumScene, S::SelectScene, false},
+        {S::GameScene, S::AlbumScene, false},    {S::GameScene, S::OperateScene, false},
+        {S::GameScene, S::GameScene, false},     {S::OperateScene, S::OperateScene, false},
         {S::OperateScene, S::TitleScene, false}, {S::OperateScene, S::GameScene, true},
     };
     for (const Row& r : rows)

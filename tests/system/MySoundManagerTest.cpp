@@ -173,8 +173,8 @@ TEST(SoundLoops, PassesCountOnThroughRestartsAndStartAfreshAfterTheEnd) {
 
 TEST(SoundCache, TheEleventhEffectEvictsTheLeastRecentlyStartedEvenIfPlaying) {
     SoundRig rig;
-    const char* names[] = {"SE_BIRD", "SE_CAMERA", "SE_LOG_OPEN", "SE_LOG_CLOSE", "SE_CHOICE", "SE_FUKIDASHI",
-                           "SE_ITEM_GET", "SE_QUEST", "SE_DOOR_OPEN", "SE_DOOR_CLOSE", "SE_DIAL"};
+    const char* names[] = {"SE_BIRD",     "SE_CAMERA", "SE_LOG_OPEN",  "SE_LOG_CLOSE",  "SE_CHOICE", "SE_FUKIDASHI",
+                           "SE_ITEM_GET", "SE_QUEST",  "SE_DOOR_OPEN", "SE_DOOR_CLOSE", "SE_DIAL"};
     for (int i = 0; i < 10; ++i) {
         rig.master->playSE(names[i]);
         rig.now += 10;

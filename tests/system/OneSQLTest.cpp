@@ -129,7 +129,8 @@ TEST(OneSQL, StartUpRefusalsShowTheirPanels) {
 
 TEST(OneSQL, TextsOfThePanel) {
     EXPECT_EQ(OneSQL::storageText(1234567),
-              "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>残容量：1,234,567 byte");
+              "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>残容量：1,"
+              "234,567 byte");
     const std::string s = OneSQL::saveDataText(1, "2024年3月5日 9時7分3秒");
     EXPECT_EQ(s.rfind("<br> エラーコード：1\u3000\tセーブデータの読み込みに失敗しました。", 0), 0u);
     EXPECT_NE(s.find("バックアップは  【2024年3月5日 9時7分3秒】 までのデータになります。"), std::string::npos);

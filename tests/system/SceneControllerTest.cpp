@@ -325,8 +325,8 @@ TEST_F(Switcher, UnregisteredClassFailsOnTheSwapFrame) {
 // Every real scene takes teardown without a start, and after one.
 TEST_F(Switcher, RealScenesTolerateTeardownWithAndWithoutStart) {
     const std::vector<std::function<ScenePtr()>> make = {
-        [] { return std::make_shared<TitleScene>(); },  [] { return std::make_shared<SelectScene>(); },
-        [] { return std::make_shared<GameScene>(); },   [] { return std::make_shared<OperateScene>(); },
+        [] { return std::make_shared<TitleScene>(); }, [] { return std::make_shared<SelectScene>(); },
+        [] { return std::make_shared<GameScene>(); }, [] { return std::make_shared<OperateScene>(); },
         [] { return std::make_shared<AlbumScene>(); }};
     for (const auto& f : make) {
         for (bool start : {false, true}) {

@@ -31,7 +31,8 @@ TEST(StoreCodec, ListsWriteTheirTextAndReadBackAsTheStoreDoes) {
         {"the text undefined", StoreArray{"undefined"}, "A", "\n", StoreArray{""}},
         {"two levels", StoreArray{StoreArray{1, 2}, StoreArray{}}, "AA", "1\t2\t\n\n",
          StoreArray{StoreArray{"1", "2"}, StoreArray{}}},
-        {"scalar among lists", StoreArray{StoreArray{1}, 5}, "AA", "1\t\n5\n", StoreArray{StoreArray{"1"}, StoreArray{}}},
+        {"scalar among lists", StoreArray{StoreArray{1}, 5}, "AA", "1\t\n5\n",
+         StoreArray{StoreArray{"1"}, StoreArray{}}},
         {"signed ints", vec(Type::Int, {3, -1}), "VI", "3\n-1\n", vec(Type::Int, {3, -1})},
         {"unsigned ints", vec(Type::UInt, {7}), "VUI", "7\n", vec(Type::UInt, {7})},
         {"numbers with NaN", vec(Type::Number, {1.5, std::nan("")}), "VN", "1.5\n0\n", vec(Type::Number, {1.5, 0})},
@@ -61,7 +62,8 @@ TEST(StoreCodec, EncodingMendsTheCallersOwnList) {
 }
 
 TEST(StoreCodec, VectorCellsConvertByElementType) {
-    EXPECT_EQ(OneSQL::csvToVector("1.9\n-1.9\n4294967297\nx\n\n", "VI"), std::get<TypedVector>(vec(Type::Int, {1, -1, 1, 0, 0}).variant()));
+    EXPECT_EQ(OneSQL::csvToVector("1.9\n-1.9\n4294967297\nx\n\n", "VI"),
+              std::get<TypedVector>(vec(Type::Int, {1, -1, 1, 0, 0}).variant()));
     EXPECT_EQ(OneSQL::csvToVector("-1\n", "VUI"), std::get<TypedVector>(vec(Type::UInt, {4294967295.0}).variant()));
     EXPECT_EQ(OneSQL::csvToVector("false\n\nnull\nyes\n", "VB"),
               std::get<TypedVector>(vec(Type::Bool, {false, false, false, true}).variant()));

@@ -43,9 +43,15 @@ WriteOutcome writeIfChanged(const fs::path& out, const std::string& text) {
 
 void countWrite(Result& r, const fs::path& out, WriteOutcome w) {
     switch (w) {
-        case WriteOutcome::Written: ++r.built; break;
-        case WriteOutcome::Unchanged: ++r.skipped; break;
-        case WriteOutcome::Failed: r.errors.push_back(out.string() + ":0: cannot write"); break;
+        case WriteOutcome::Written:
+            ++r.built;
+            break;
+        case WriteOutcome::Unchanged:
+            ++r.skipped;
+            break;
+        case WriteOutcome::Failed:
+            r.errors.push_back(out.string() + ":0: cannot write");
+            break;
     }
 }
 

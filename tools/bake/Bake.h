@@ -20,8 +20,8 @@ struct Context {
 };
 
 struct Result {
-    int built = 0;     // outputs written
-    int skipped = 0;   // outputs already up to date
+    int built = 0;                    // outputs written
+    int skipped = 0;                  // outputs already up to date
     std::vector<std::string> errors;  // "file:line: message"
 };
 

@@ -54,7 +54,8 @@ bake::Result bakeClips(const bake::Context& ctx) {
         for (const rt::ClipParseError& f : faults) r.errors.push_back(f.text());
         cf.clean = faults.empty();
         if (const auto [it, fresh] = outName.emplace(file.filename().string(), file); !fresh) {
-            r.errors.push_back(fmt::format("{}:0: clip file name is also used by {}", file.string(), it->second.string()));
+            r.errors.push_back(
+                fmt::format("{}:0: clip file name is also used by {}", file.string(), it->second.string()));
             cf.clean = false;
         }
         for (const auto& s : cf.symbols)
@@ -71,8 +72,8 @@ bake::Result bakeClips(const bake::Context& ctx) {
             for (const rt::Layer& layer : s->layers)
                 for (const rt::KeyFrame& key : layer.keys) {
                     if (key.picture && !bake::fs::exists(pictureDir / (*key.picture + ".png"), ec)) {
-                        r.errors.push_back(fmt::format("{}:{}: picture {} is not among the pictures",
-                                                       cf.file.string(), key.line, *key.picture));
+                        r.errors.push_back(fmt::format("{}:{}: picture {} is not among the pictures", cf.file.string(),
+                                                       key.line, *key.picture));
                         cf.clean = false;
                     }
                     if (key.clip && !symbolFile.contains(*key.clip)) {

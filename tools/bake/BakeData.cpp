@@ -9,8 +9,8 @@
 //
 // Every cell of the output is checked: no empty cell, no tab or line break inside one, no
 // byte-order mark, the right number of columns. A fault names its source file and line.
-#include <yaml-cpp/yaml.h>
 #include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
 
 #include <fstream>
 #include <map>
@@ -57,7 +57,7 @@ private:
 
 // Log colours that go with the name-plate colour numbers.
 const std::map<int, std::string> kLogColor = {
-    {1, "#d1385c"}, {2, "#2c71c9"}, {3, "#894fc5"}, {4, "#b97807"}, {5, "#2296a7"},
+    {1, "#d1385c"}, {2, "#2c71c9"}, {3, "#894fc5"}, {4, "#b97807"},  {5, "#2296a7"},
     {6, "#d5479d"}, {7, "#87a2a2"}, {9, "#5a4a3f"}, {10, "#8a6a2e"},
 };
 
@@ -158,9 +158,10 @@ void DataBake::readEpisode(int index, const std::string& tag) {
         error(file, e.mark.line + 1, e.msg);
         return;
     }
-    static const std::set<std::string> kKeys = {
-        "no", "title", "cast", "section2No", "section2Trigger", "startDate", "goalDate", "afterDate",
-        "photoName", "restrictArea", "warp1", "warp2", "afterSound", "hints", "items", "quest", "colors"};
+    static const std::set<std::string> kKeys = {"no",        "title",    "cast",       "section2No", "section2Trigger",
+                                                "startDate", "goalDate", "afterDate",  "photoName",  "restrictArea",
+                                                "warp1",     "warp2",    "afterSound", "hints",      "items",
+                                                "quest",     "colors"};
     for (const auto& kv : y) {
         const std::string key = kv.first.as<std::string>();
         if (!kKeys.count(key)) error(file, kv.first.Mark().line + 1, fmt::format("unknown key \"{}\"", key));
@@ -304,8 +305,8 @@ void DataBake::readScenario(const std::string& head, const bake::fs::path& file)
         if (raw.empty() || raw[0] == '#') continue;
         Row cells = splitTabs(raw);
         if (cells.size() != 4) {
-            error(file, line, fmt::format("{} cells; a dialogue line has 4 (label, direction, speaker, speech)",
-                                          cells.size()));
+            error(file, line,
+                  fmt::format("{} cells; a dialogue line has 4 (label, direction, speaker, speech)", cells.size()));
             continue;
         }
         for (std::string& c : cells)
@@ -400,22 +401,21 @@ void DataBake::write(const char* name, const std::string& text) {
 void DataBake::run() {
     // A content tree without episodes and town (a test's picture fixture) has no data files.
     // The town's picture table alone is no town.
-    if (!bake::fs::exists(ctx_.content / "episodes") && !bake::fs::exists(ctx_.content / "town" / "town.yaml"))
-        return;
+    if (!bake::fs::exists(ctx_.content / "episodes") && !bake::fs::exists(ctx_.content / "town" / "town.yaml")) return;
     // The town step reports its own faults; its tables are then missing or stale.
     if (!bake::fs::exists(ctx_.content / "town" / "town.yaml")) {
         error(ctx_.content / "town" / "town.yaml", 0, "missing: the town's source");
         return;
     }
-    stage_.rows.push_back({"no", "tag", "タイトル", "charName1", "charName2", "charName3", "charName4", "charName5",
-                           "charName6", "charName7", "charName8", "charName9", "charName10", "section2No",
-                           "section2Trigger", "startDate", "goalDate", "afterDate", "photoName", "restrictArea",
-                           "warp1", "warp2", "afterSound"});
+    stage_.rows.push_back({"no",         "tag",          "タイトル",        "charName1", "charName2", "charName3",
+                           "charName4",  "charName5",    "charName6",       "charName7", "charName8", "charName9",
+                           "charName10", "section2No",   "section2Trigger", "startDate", "goalDate",  "afterDate",
+                           "photoName",  "restrictArea", "warp1",           "warp2",     "afterSound"});
     hint_.rows.push_back({"no", "tag", "タイトル", "stepNum", "iconNum", "step1", "step2", "step3", "step4", "step5",
                           "step6", "step7", "step8", "iconA", "iconB", "iconC", "iconD", "iconE", "iconF"});
     item_.rows.push_back({"no", "tag", "タイトル", "stepNum", "item1", "item2", "item3", "item4"});
-    quest_.rows.push_back({"no", "tag", "stepNum", "step0", "step1", "step2", "step3", "step4", "step5", "step6",
-                           "step7"});
+    quest_.rows.push_back(
+        {"no", "tag", "stepNum", "step0", "step1", "step2", "step3", "step4", "step5", "step6", "step7"});
     color_.rows.push_back({"ステージ", "名前", "吹き出しカラー", "ログカラー"});
     for (Table* t : {&stage_, &hint_, &item_, &quest_, &color_}) t->origin.push_back({"(header)", 0});
 
@@ -433,7 +433,7 @@ void DataBake::run() {
     readTownTable("mobData", 6, true, mob_);
 
     const std::pair<const char*, Table*> tables[] = {
-        {"stageData.txt", &stage_}, {"hintData.txt", &hint_}, {"mapData.txt", &map_}, {"warpData.txt", &warp_},
+        {"stageData.txt", &stage_}, {"hintData.txt", &hint_}, {"mapData.txt", &map_},     {"warpData.txt", &warp_},
         {"mobData.txt", &mob_},     {"itemData.txt", &item_}, {"questData.txt", &quest_}, {"colorData.txt", &color_},
     };
     for (const auto& [name, table] : tables) checkCells(*table, name);

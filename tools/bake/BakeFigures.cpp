@@ -10,7 +10,7 @@
 #include <span>
 
 #include "Bake.h"
-#include "Kit.h"
+#include "KitTable.h"
 
 namespace {
 
@@ -28,12 +28,11 @@ struct Layer {
     const char* field;
 };
 constexpr Layer kFront[] = {{"hairback", "hair"}, {"outfit", "clothes"}, {"head", "head"}, {"face", "face"},
-                            {"hair", "hair"},     {"hat", "hat"},         {"held", "held"}};
+                            {"hair", "hair"},     {"hat", "hat"},        {"held", "held"}};
 constexpr Layer kSide[] = {{"hairback", "hair"}, {"outfit", "clothes"}, {"head", "head"}, {"face", "face"},
-                           {"hair", "hair"},     {"hat", "hat"},         {"held", "held"}};
+                           {"hair", "hair"},     {"hat", "hat"},        {"held", "held"}};
 // From behind, what is held shows over the back (a satchel) or at the side (a bag).
-constexpr Layer kBack[] = {{"outfit", "clothes"}, {"held", "held"}, {"head", "head"}, {"hair", "hair"},
-                           {"hat", "hat"}};
+constexpr Layer kBack[] = {{"outfit", "clothes"}, {"held", "held"}, {"head", "head"}, {"hair", "hair"}, {"hat", "hat"}};
 
 struct Way {
     int number;        // the picture's way
@@ -51,8 +50,8 @@ constexpr Pose kPoses[] = {{"", 0, 0}, {"_W1", 1, 1}, {"_W2", -1, 1}};
 
 // Colour fields of a row and the defaults of a person who leaves them out.
 constexpr std::pair<const char*, const char*> kColours[] = {
-    {"skin", "skin"},   {"hair_colour", "hair_black"}, {"main", "cloth_navy"},
-    {"second", "paper"}, {"accent", "roof_red"},       {"shoe", "wood_dark"},
+    {"skin", "skin"},    {"hair_colour", "hair_black"}, {"main", "cloth_navy"},
+    {"second", "paper"}, {"accent", "roof_red"},        {"shoe", "wood_dark"},
 };
 
 std::string where(const bake::fs::path& file, const YAML::Node& node) {
@@ -89,12 +88,12 @@ Builds readBuilds(const YAML::Node& node, const bake::fs::path& file, std::vecto
             if (!v.numbers.contains(extra.first.as<std::string>()))
                 v.set(extra.first.as<std::string>(), extra.second.as<double>());
         const double height = v.numbers["height"], head = v.numbers["head"], legs = v.numbers["legs"];
-        v.set("hr", head);                     // head radius
-        v.set("hy", -height + head);           // head centre
-        v.set("chin", -height + 2 * head);     // where the head meets the body
-        v.set("hip", -legs);                   // where the legs begin
-        v.set("sh", v.numbers["shoulders"]);   // half the shoulders' width
-        v.set("hw", v.numbers["hips"]);        // half the hips' width
+        v.set("hr", head);                    // head radius
+        v.set("hy", -height + head);          // head centre
+        v.set("chin", -height + 2 * head);    // where the head meets the body
+        v.set("hip", -legs);                  // where the legs begin
+        v.set("sh", v.numbers["shoulders"]);  // half the shoulders' width
+        v.set("hw", v.numbers["hips"]);       // half the hips' width
         b.byName[entry.first.as<std::string>()] = v;
     }
     return b;
@@ -151,13 +150,13 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
     vars.set("step", pose.step);
     vars.set("bob", pose.bob);
     vars.set("lead", way.mirrored ? -pose.step : pose.step);  // the screen-side foot, for parts that care
-    std::vector<std::pair<std::string, std::string>> wanted;   // part name -> what asked for it
+    std::vector<std::pair<std::string, std::string>> wanted;  // part name -> what asked for it
     if (!p.animal.empty()) {
         wanted.emplace_back(fmt::format("animal_{}", p.animal), "animal");
     } else {
         const std::span<const Layer> layers = std::string(way.view) == "front"  ? std::span<const Layer>(kFront)
                                               : std::string(way.view) == "side" ? std::span<const Layer>(kSide)
-                                                                                 : std::span<const Layer>(kBack);
+                                                                                : std::span<const Layer>(kBack);
         for (const Layer& l : layers) {
             const std::string& style = p.styles.at(l.field);
             if (style == "none") continue;
@@ -175,15 +174,16 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
             // those views, as long as the style exists for some view.
             const bool styleExists = book.has(base + "_front") || book.has(base + "_side") || book.has(base + "_back");
             if (styleExists || (std::string(field) == "hair" && base.starts_with("hairback_"))) continue;
-            errors.push_back(fmt::format("{}: no part '{}' for {} (looked for {} and {})", p.where, base, field,
-                                         viewed, base));
+            errors.push_back(
+                fmt::format("{}: no part '{}' for {} (looked for {} and {})", p.where, base, field, viewed, base));
             return std::nullopt;
         }
         // Head, hair and what is held ride the body's bob; an outfit bobs its own upper half.
         const bool rides = field != std::string("clothes") && field != std::string("animal");
         const std::string filled = book.fill(*part, vars, errors);
-        body += rides && pose.bob != 0 ? fmt::format("<g transform=\"translate(0 {})\">{}</g>", kit::number(pose.bob), filled)
-                                       : filled;
+        body += rides && pose.bob != 0
+                    ? fmt::format("<g transform=\"translate(0 {})\">{}</g>", kit::number(pose.bob), filled)
+                    : filled;
     }
     if (errors.size() != faultsBefore) return std::nullopt;
     const std::string flip = way.mirrored ? " transform=\"scale(-1 1)\"" : "";
@@ -193,20 +193,11 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
 bake::Result bakeFigures(const bake::Context& ctx) {
     bake::Result r;
     const bake::fs::path castFile = ctx.content / "cast" / "cast.yaml";
-    std::error_code ec;
-    if (!bake::fs::exists(castFile, ec)) return r;
-    bake::Palette palette;
-    if (bake::fs::exists(ctx.content / "art" / "palette.yaml", ec))
-        palette = bake::Palette::load(ctx.content / "art" / "palette.yaml", r.errors);
-    const kit::PartBook book = kit::PartBook::load(ctx.content / "cast" / "parts", r.errors);
-
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(castFile.string());
-    } catch (const YAML::Exception& e) {
-        r.errors.push_back(fmt::format("{}:{}: {}", castFile.string(), e.mark.line + 1, e.msg));
-        return r;
-    }
+    auto kit = kit::loadKitTable(ctx, castFile, ctx.content / "cast" / "parts", r.errors);
+    if (!kit) return r;
+    const kit::PartBook& book = kit->book;
+    const bake::Palette& palette = kit->palette;
+    const YAML::Node& root = kit->root;
     const Builds builds = readBuilds(root["builds"], castFile, r.errors);
     std::vector<kit::Job> jobs;
     std::vector<kit::SheetRow> sheet;
@@ -216,8 +207,8 @@ bake::Result bakeFigures(const bake::Context& ctx) {
         const std::string note = text(row, "note", "");
         if (!person) continue;
         if (!seen.insert(person->number).second) {
-            r.errors.push_back(fmt::format("{}: picture number {} is already in the cast", person->where,
-                                           person->number));
+            r.errors.push_back(
+                fmt::format("{}: picture number {} is already in the cast", person->where, person->number));
             continue;
         }
         std::vector<kit::Job> mine;
@@ -238,10 +229,7 @@ bake::Result bakeFigures(const bake::Context& ctx) {
         line.label = fmt::format("{} {}", person->number, note);
         for (const kit::Job& j : mine) line.items.push_back({j.name, kFeetX, kFeetY, "", 0, 0});
     }
-    kit::writeSheet(ctx, "1-figures", sheet);
-    bake::Result made = kit::renderAll(ctx, jobs, palette, "figures");
-    made.errors.insert(made.errors.begin(), r.errors.begin(), r.errors.end());
-    return made;
+    return kit::finishKit(ctx, "1-figures", sheet, jobs, palette, "figures", r.errors);
 }
 
 const bake::Registrar kRegistrar{{"figures", 22, bakeFigures}};

@@ -21,8 +21,8 @@ struct Derivation {
     bake::Tone tone;
 };
 constexpr Derivation kDerived[] = {
-    {"SELECT_BMP_", "SELECT_GRAY_BMP_", bake::Tone::Gray},   // episode cards: the locked look
-    {"AFTER_BMP_", "AFTER_SEPIA_BMP_", bake::Tone::Sepia},   // after-story sets: seen as memory
+    {"SELECT_BMP_", "SELECT_GRAY_BMP_", bake::Tone::Gray},  // episode cards: the locked look
+    {"AFTER_BMP_", "AFTER_SEPIA_BMP_", bake::Tone::Sepia},  // after-story sets: seen as memory
 };
 
 struct Output {
@@ -62,8 +62,8 @@ std::vector<Source> collectSources(const bake::fs::path& artDir, std::vector<std
         for (const Output& o : s.outputs) {
             const auto [it, fresh] = owner.emplace(o.name, file);
             if (!fresh) {
-                errors.push_back(fmt::format("{}:0: picture {} is also made by {}", file.string(), o.name,
-                                             it->second.string()));
+                errors.push_back(
+                    fmt::format("{}:0: picture {} is also made by {}", file.string(), o.name, it->second.string()));
                 clash = true;
             }
         }

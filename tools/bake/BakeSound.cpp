@@ -238,8 +238,8 @@ bake::Result bakeSound(const bake::Context& ctx) {
     std::mutex mu;
     bake::parallelFor(static_cast<int>(todo.size()), ctx.jobs, [&](int i) {
         const Job& j = todo[static_cast<std::size_t>(i)];
-        const fs::path scratch = fs::temp_directory_path() /
-                                 fmt::format("mirel-bake-{}-{}", ::getpid(), j.source.stem().string());
+        const fs::path scratch =
+            fs::temp_directory_path() / fmt::format("mirel-bake-{}-{}", ::getpid(), j.source.stem().string());
         std::error_code e;
         fs::remove_all(scratch, e);
         fs::create_directories(scratch, e);

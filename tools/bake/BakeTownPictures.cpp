@@ -13,7 +13,7 @@
 #include <set>
 
 #include "Bake.h"
-#include "Kit.h"
+#include "KitTable.h"
 
 namespace {
 
@@ -35,9 +35,18 @@ struct Table {
 kit::Vars baseVars(const bake::Palette& palette, double w, double d) {
     kit::Vars v;
     for (const auto& [name, value] : palette.colours()) v.set(name, "{{" + name + "}}");
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{
-             {"x", 0}, {"y", 0}, {"w", w}, {"d", d}, {"z", 0}, {"h", 0}, {"line", 3}, {"o", 0.25}, {"r", 40},
-             {"s", 1}, {"tx", 0}, {"ty", 0}})
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{{"x", 0},
+                                                                                           {"y", 0},
+                                                                                           {"w", w},
+                                                                                           {"d", d},
+                                                                                           {"z", 0},
+                                                                                           {"h", 0},
+                                                                                           {"line", 3},
+                                                                                           {"o", 0.25},
+                                                                                           {"r", 40},
+                                                                                           {"s", 1},
+                                                                                           {"tx", 0},
+                                                                                           {"ty", 0}})
         v.set(name, value);
     v.set("rib", "{{outline}}");
     v.set("bloom", "{{sakura}}");
@@ -115,8 +124,7 @@ std::optional<std::string> drawParts(const YAML::Node& parts, const Table& t, ki
     return out;
 }
 
-std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char* key, const Table& t,
-                                              bool required) {
+std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char* key, const Table& t, bool required) {
     const YAML::Node n = row[key];
     if (!n) {
         if (required) t.errors.push_back(fmt::format("{}: needs '{}: [x, y]'", t.where(row), key));
@@ -129,23 +137,14 @@ std::optional<std::pair<double, double>> pair(const YAML::Node& row, const char*
     return std::pair{n[0].as<double>(), n[1].as<double>()};
 }
 
-
 bake::Result bakeTownPictures(const bake::Context& ctx) {
     bake::Result r;
     const bake::fs::path file = ctx.content / "town" / "objects.yaml";
-    std::error_code ec;
-    if (!bake::fs::exists(file, ec)) return r;
-    bake::Palette palette;
-    if (bake::fs::exists(ctx.content / "art" / "palette.yaml", ec))
-        palette = bake::Palette::load(ctx.content / "art" / "palette.yaml", r.errors);
-    const kit::PartBook book = kit::PartBook::load(ctx.content / "town" / "parts", r.errors);
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(file.string());
-    } catch (const YAML::Exception& e) {
-        r.errors.push_back(fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg));
-        return r;
-    }
+    auto kit = kit::loadKitTable(ctx, file, ctx.content / "town" / "parts", r.errors);
+    if (!kit) return r;
+    const kit::PartBook& book = kit->book;
+    const bake::Palette& palette = kit->palette;
+    const YAML::Node& root = kit->root;
     const Table t{file, book, r.errors};
     std::vector<kit::Job> jobs;
     std::set<std::string> made;
@@ -229,10 +228,7 @@ bake::Result bakeTownPictures(const bake::Context& ctx) {
                 markRow.items.push_back({name, -offset->first, -offset->second, "", 0, 0});
         }
     }
-    kit::writeSheet(ctx, "2-town", sheet);
-    bake::Result out = kit::renderAll(ctx, jobs, palette, "town");
-    out.errors.insert(out.errors.begin(), r.errors.begin(), r.errors.end());
-    return out;
+    return kit::finishKit(ctx, "2-town", sheet, jobs, palette, "town", r.errors);
 }
 
 const bake::Registrar kRegistrar{{"town pictures", 24, bakeTownPictures}};

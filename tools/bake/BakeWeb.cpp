@@ -18,8 +18,10 @@ void copyTree(const bake::fs::path& from, const bake::fs::path& to, bake::Result
             continue;
         }
         bake::fs::create_directories(out.parent_path(), ec);
-        if (rt::files::copyOver(entry.path(), out)) ++r.built;
-        else r.errors.push_back(fmt::format("{}:0: cannot copy into the package", entry.path().string()));
+        if (rt::files::copyOver(entry.path(), out))
+            ++r.built;
+        else
+            r.errors.push_back(fmt::format("{}:0: cannot copy into the package", entry.path().string()));
     }
 }
 

@@ -402,8 +402,8 @@ Result renderAll(const Context& ctx, const std::vector<Job>& jobs, const Palette
     parallelFor(static_cast<int>(jobs.size()), ctx.jobs, [&](int i) {
         const Job& job = jobs[static_cast<std::size_t>(i)];
         const fs::path png = picturePath(ctx, job.name);
-        const std::string source = fmt::format("{}x{}@{},{}\n{}", job.width, job.height, job.originX, job.originY,
-                                               job.content);
+        const std::string source =
+            fmt::format("{}x{}@{},{}\n{}", job.width, job.height, job.originX, job.originY, job.content);
         // The key holds the colours' values too, so a palette edit re-renders what it touches.
         std::vector<std::string> unused;
         const std::string key = palette.apply(source, job.where, unused);
@@ -415,8 +415,8 @@ Result renderAll(const Context& ctx, const std::vector<Job>& jobs, const Palette
             return;
         }
         std::vector<std::string> faults;
-        const auto image = render(job.content, job.width, job.height, job.originX, job.originY, palette, job.where,
-                                  faults);
+        const auto image =
+            render(job.content, job.width, job.height, job.originX, job.originY, palette, job.where, faults);
         const bool written = image && writePng(*image, png);
         if (image && !written) faults.push_back(fmt::format("{}: cannot write {}", job.where, png.string()));
         const std::lock_guard lock(mu);

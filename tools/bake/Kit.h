@@ -41,9 +41,9 @@ std::optional<double> evaluate(const std::string& expr, const Vars& vars, std::s
 std::string number(double v);
 
 struct Part {
-    std::string body;   // the group's inner text, ${...} unfilled
+    std::string body;  // the group's inner text, ${...} unfilled
     fs::path file;
-    int line = 0;       // where the group opens
+    int line = 0;  // where the group opens
 };
 
 class PartBook {
@@ -111,7 +111,7 @@ struct Job {
     std::string content;  // SVG drawn with the origin at (0, 0)
     int width = 0, height = 0;
     double originX = 0, originY = 0;  // where the origin lies inside the picture
-    std::string where;    // "file:line" of the table row, for faults
+    std::string where;                // "file:line" of the table row, for faults
 };
 
 // Where build-only outputs go: beside the app package, never inside it.
@@ -142,4 +142,3 @@ struct SheetRow {
 void writeSheet(const Context& ctx, const std::string& kitName, const std::vector<SheetRow>& rows);
 
 }  // namespace bake::kit
-

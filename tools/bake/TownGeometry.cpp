@@ -3,8 +3,8 @@
 namespace bake::town {
 
 const char* const kAreaNames[kAreaCount + 1] = {
-    "",       "JINJA", "SAKURA",       "SANDO",        "SCHOOL", "KOEN",    "CHILD",
-    "TEIEN",  "SHOTEN_NORTH", "SHOTEN_SOUTH", "DEPART", "YAKUBA", "STATION",
+    "",      "JINJA",        "SAKURA",       "SANDO",  "SCHOOL", "KOEN",    "CHILD",
+    "TEIEN", "SHOTEN_NORTH", "SHOTEN_SOUTH", "DEPART", "YAKUBA", "STATION",
 };
 
 int areaOf(int x, int y) {
@@ -14,9 +14,8 @@ int areaOf(int x, int y) {
         int areas[5];
     };
     static constexpr Band kBands[] = {
-        {30, {2, 1, 4, 4, 3}},       {42, {2, 1, 4, 4, 4}},      {54, {1, 1, 4, 4, 4}},
-        {120, {1, 1, 6, 5, 5}},      {144, {7, 7, 10, 10, 10}},  {174, {8, 8, 11, 11, 11}},
-        {186, {9, 9, 11, 11, 11}},   {1 << 30, {9, 9, 11, 11, 12}},
+        {30, {2, 1, 4, 4, 3}},     {42, {2, 1, 4, 4, 4}},     {54, {1, 1, 4, 4, 4}},     {120, {1, 1, 6, 5, 5}},
+        {144, {7, 7, 10, 10, 10}}, {174, {8, 8, 11, 11, 11}}, {186, {9, 9, 11, 11, 11}}, {1 << 30, {9, 9, 11, 11, 12}},
     };
     const int column = x <= 78 ? 0 : x <= 96 ? 1 : x <= 138 ? 2 : x <= 156 ? 3 : 4;
     for (const Band& b : kBands)

@@ -1,7 +1,7 @@
 // mirel-bake: turns the sources in content/ into the app package. Every registered
 // step runs in order; a bad source fails the bake with its file and line.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <thread>

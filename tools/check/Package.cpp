@@ -7,9 +7,8 @@
 
 namespace check {
 
-const char* const kDataFiles[9] = {"stageData.txt", "scenarioData.txt", "hintData.txt",
-                                   "mapData.txt",   "warpData.txt",     "mobData.txt",
-                                   "itemData.txt",  "questData.txt",    "colorData.txt"};
+const char* const kDataFiles[9] = {"stageData.txt", "scenarioData.txt", "hintData.txt",  "mapData.txt",  "warpData.txt",
+                                   "mobData.txt",   "itemData.txt",     "questData.txt", "colorData.txt"};
 
 namespace {
 
@@ -69,8 +68,7 @@ std::vector<std::string> Episode::cast() const {
 Package::Package(fs::path appDir, fs::path content) : appDir_(std::move(appDir)), content_(std::move(content)) {
     for (const char* name : kDataFiles) readFile(name);
     const DataFile& stage = file("stageData.txt");
-    for (std::size_t r = 1; r < stage.rows.size(); ++r)
-        episodes_.push_back({static_cast<int>(r), stage.rows[r]});
+    for (std::size_t r = 1; r < stage.rows.size(); ++r) episodes_.push_back({static_cast<int>(r), stage.rows[r]});
     cutGroups();
     pictures_ = stems(appDir_ / "pictures", ".png");
     sounds_ = stems(appDir_ / "sound", ".ogg");
@@ -134,7 +132,8 @@ int Package::lineOf(const std::string& name, int row) const {
 const Row* Package::rowByTag(const std::string& name, int tagColumn, const std::string& tag, int* rowNo) const {
     const DataFile& f = file(name);
     for (std::size_t r = 1; r < f.rows.size(); ++r)
-        if (static_cast<std::size_t>(tagColumn) < f.rows[r].size() && f.rows[r][static_cast<std::size_t>(tagColumn)] == tag) {
+        if (static_cast<std::size_t>(tagColumn) < f.rows[r].size() &&
+            f.rows[r][static_cast<std::size_t>(tagColumn)] == tag) {
             if (rowNo) *rowNo = static_cast<int>(r);
             return &f.rows[r];
         }

@@ -19,11 +19,11 @@ namespace fs = std::filesystem;
 using Row = std::vector<std::string>;
 
 struct DataFile {
-    std::string name;        // "stageData.txt"
+    std::string name;  // "stageData.txt"
     bool present = false;
     bool bom = false;
-    std::vector<Row> rows;   // every line, split at every tab
-    std::vector<int> lines;  // 1-based line of each row
+    std::vector<Row> rows;        // every line, split at every tab
+    std::vector<int> lines;       // 1-based line of each row
     std::vector<int> blankLines;  // empty lines between rows (the game would stop there)
     [[nodiscard]] std::string path() const { return "textfile/" + name; }
 };
@@ -31,8 +31,8 @@ struct DataFile {
 // One block of a scenario group: its tag row and the rows down to its "end".
 struct Block {
     std::string tag;
-    int row = 0;      // sheet row of the label
-    int endRow = -1;  // sheet row labelled "end"; -1 when none closes it
+    int row = 0;                     // sheet row of the label
+    int endRow = -1;                 // sheet row labelled "end"; -1 when none closes it
     [[nodiscard]] int last() const;  // last sheet row of the block's lines
 };
 

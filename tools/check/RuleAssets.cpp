@@ -42,8 +42,8 @@ void checkPictures(const Context& ctx) {
         const auto items = itemNames(ctx.pkg, tag);
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i] != "none")
-                needPicture(ctx, e, fmt::format("ITEM_BMP_{}_{}", tag, i + 1), fmt::format("the icon of item {}", i + 1),
-                            "items", draft);
+                needPicture(ctx, e, fmt::format("ITEM_BMP_{}_{}", tag, i + 1),
+                            fmt::format("the icon of item {}", i + 1), "items", draft);
         if (const EpisodeSpec* s = ctx.specOf(tag))
             for (std::size_t k = 0; k < s->cast.size(); ++k)
                 for (int w = 1; w <= 4; ++w)
@@ -67,9 +67,11 @@ void checkSounds(const Context& ctx) {
     for (const Episode& e : ctx.pkg.episodes()) {
         const std::string after = e.cell(22);
         if (after.rfind("BGM_", 0) != 0)
-            ctx.inEpisode("stageData.txt", e.row, e.tag(), "afterSound", fmt::format("afterSound {} is no music", after));
+            ctx.inEpisode("stageData.txt", e.row, e.tag(), "afterSound",
+                          fmt::format("afterSound {} is no music", after));
         else
-            check(after, [&](const std::string& m) { ctx.inEpisode("stageData.txt", e.row, e.tag(), "afterSound", m); });
+            check(after,
+                  [&](const std::string& m) { ctx.inEpisode("stageData.txt", e.row, e.tag(), "afterSound", m); });
     }
 }
 
@@ -103,7 +105,8 @@ struct GlyphCheck {
 
     void text(const std::string& t, const std::string& family, auto&& report) {
         const std::string m = missing(shownText(t), family);
-        if (!m.empty()) report(fmt::format("no glyph in {} for \"{}\"", family == "Klee" ? "Klee One" : "the rounded gothic", m));
+        if (!m.empty())
+            report(fmt::format("no glyph in {} for \"{}\"", family == "Klee" ? "Klee One" : "the rounded gothic", m));
     }
 };
 
@@ -128,9 +131,11 @@ void checkGlyphs(const Context& ctx) {
         g.text(e.cell(18), "Klee", report("photoName"));
     }
     // Hints, items, quests and places, by their files' text columns.
-    const std::tuple<const char*, int, int, const char*> texts[] = {
-        {"hintData.txt", 5, 12, "hints"}, {"itemData.txt", 4, 7, "items"}, {"questData.txt", 3, 10, "quest"},
-        {"warpData.txt", 2, 3, ""},       {"mobData.txt", 2, 2, ""}};
+    const std::tuple<const char*, int, int, const char*> texts[] = {{"hintData.txt", 5, 12, "hints"},
+                                                                    {"itemData.txt", 4, 7, "items"},
+                                                                    {"questData.txt", 3, 10, "quest"},
+                                                                    {"warpData.txt", 2, 3, ""},
+                                                                    {"mobData.txt", 2, 2, ""}};
     for (const auto& [file, from, to, key] : texts) {
         const DataFile& d = ctx.pkg.file(file);
         for (std::size_t r = 1; r < d.rows.size(); ++r)

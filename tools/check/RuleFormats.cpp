@@ -103,12 +103,14 @@ void checkCell(const Context& ctx, const Format& f, int row, const Column& c, co
                 ctx.at(f.file, row, place, fmt::format("{} holds {}, outside {}..{}", where, v, c.lo, c.hi));
             break;
         case Kind::Date:
-            if (!validDate(cell)) ctx.at(f.file, row, place, fmt::format("{} holds \"{}\", not a yyyymmdd date", where, cell));
+            if (!validDate(cell))
+                ctx.at(f.file, row, place, fmt::format("{} holds \"{}\", not a yyyymmdd date", where, cell));
             break;
         case Kind::LogColour: {
             static const std::regex re{"#[0-9a-f]{6}"};
             if (!std::regex_match(cell, re))
-                ctx.at(f.file, row, place, fmt::format("{} holds \"{}\", not # and six lower-case hex digits", where, cell));
+                ctx.at(f.file, row, place,
+                       fmt::format("{} holds \"{}\", not # and six lower-case hex digits", where, cell));
             break;
         }
         case Kind::MapCell: {
@@ -138,11 +140,13 @@ void checkFile(const Context& ctx, const Format& f) {
         const int rn = static_cast<int>(r);
         const std::string place = r == 0 && !map ? "header row" : "";
         if (row.size() != width)
-            ctx.at(f.file, rn, place, fmt::format("{} cells; {} {}", row.size(), f.columns ? "the format has" : "row 0 has", width));
+            ctx.at(f.file, rn, place,
+                   fmt::format("{} cells; {} {}", row.size(), f.columns ? "the format has" : "row 0 has", width));
         int reported = 0;
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (row[c].empty()) {
-                ctx.at(f.file, rn, place, fmt::format("empty cell in column {}: the game drops the rest of the row", c));
+                ctx.at(f.file, rn, place,
+                       fmt::format("empty cell in column {}: the game drops the rest of the row", c));
                 continue;
             }
             if (map && reported < 3) {
@@ -167,7 +171,8 @@ void checkScenarioHeader(const Context& ctx) {
     std::set<std::string> heads;
     for (std::size_t c = 0; c + 3 < h.size(); c += 4) {
         if (h[c + 1] != "tag" || h[c + 2] != "char" || h[c + 3] != "speech")
-            ctx.at(d.name, 0, "header row", fmt::format("group {} at column {} is not headed \"tag\", \"char\", \"speech\"", h[c], c));
+            ctx.at(d.name, 0, "header row",
+                   fmt::format("group {} at column {} is not headed \"tag\", \"char\", \"speech\"", h[c], c));
         if (!heads.insert(h[c]).second) ctx.at(d.name, 0, "header row", fmt::format("group {} appears twice", h[c]));
     }
     if (!heads.contains("BASE")) ctx.at(d.name, 0, "header row", "no BASE group for the shared talks");
@@ -178,11 +183,13 @@ void checkStageUnique(const Context& ctx) {
     static const std::regex tagRe{"[A-Z][A-Z0-9]*"};
     for (const Episode& e : ctx.pkg.episodes()) {
         if (!std::regex_match(e.tag(), tagRe))
-            ctx.inEpisode("stageData.txt", e.row, e.tag(), "tag", fmt::format("tag \"{}\" is not an upper-case word", e.tag()));
+            ctx.inEpisode("stageData.txt", e.row, e.tag(), "tag",
+                          fmt::format("tag \"{}\" is not an upper-case word", e.tag()));
         if (!tags.insert(e.tag()).second)
             ctx.inEpisode("stageData.txt", e.row, e.tag(), "tag", fmt::format("tag {} is used twice", e.tag()));
         if (!numbers.insert(e.cell(0)).second)
-            ctx.inEpisode("stageData.txt", e.row, e.tag(), "no", fmt::format("save number {} is used twice", e.cell(0)));
+            ctx.inEpisode("stageData.txt", e.row, e.tag(), "no",
+                          fmt::format("save number {} is used twice", e.cell(0)));
     }
 }
 

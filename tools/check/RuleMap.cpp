@@ -52,8 +52,8 @@ struct EpisodeMap {
         if (it == where.end()) {
             bad(key, fmt::format("{} {} is nowhere on the map", what, code));
         } else if (sectionOf(it->second) > open) {
-            bad(key, fmt::format("{} {} at ({}, {}) lies in town section {}, but restrictArea opens only up to {}", what,
-                                 code, it->second.first, it->second.second, sectionOf(it->second), open));
+            bad(key, fmt::format("{} {} at ({}, {}) lies in town section {}, but restrictArea opens only up to {}",
+                                 what, code, it->second.first, it->second.second, sectionOf(it->second), open));
         }
     }
 };
@@ -69,7 +69,8 @@ void checkMap(const Context& ctx) {
         for (const auto& [col, key] : {std::pair{20, "warp1"}, std::pair{21, "warp2"}}) {
             const std::string w = e.cell(col);
             if (w == "none") continue;
-            if (!ctx.pkg.rowByTag("warpData.txt", 1, w)) m.bad(key, fmt::format("{} {} is not in warpData.txt", key, w));
+            if (!ctx.pkg.rowByTag("warpData.txt", 1, w))
+                m.bad(key, fmt::format("{} {} is not in warpData.txt", key, w));
         }
         if (!script) continue;
         if (e.number(14) == 0 && e.cell(21) == "none")
@@ -87,7 +88,8 @@ void checkMap(const Context& ctx) {
         for (std::size_t k = 0; k < spec->cast.size(); ++k) {
             const CastSpec& c = spec->cast[k];
             m.need(town.objects, c.spot, fmt::format("the spot of cast member {}", k + 1), "cast");
-            if (c.talkMax > 0) m.need(town.tags, c.eventTag, fmt::format("the talk tag of cast member {}", k + 1), "cast");
+            if (c.talkMax > 0)
+                m.need(town.tags, c.eventTag, fmt::format("the talk tag of cast member {}", k + 1), "cast");
         }
         for (std::size_t f = 0; f < spec->figures.size(); ++f)
             m.need(town.objects, spec->figures[f].spot, fmt::format("the spot of section-2 figure {}", f + 1), "cast");

@@ -86,7 +86,8 @@ struct Checker {
         // In the first section the keeper walks in by herself and sits through shExchange1;
         // "charEnter" there would bring the seated keeper in beside the standing one.
         if (r.block->tag == "scenario_1" && r.group->head != "FINAL" && d.starts_with("charEnter")) {
-            bad(fmt::format("\"{}\" in scenario_1 shows the seated keeper beside the entering one; the keeper "
+            bad(
+                fmt::format("\"{}\" in scenario_1 shows the seated keeper beside the entering one; the keeper "
                             "sits through shExchange1",
                             r.direction));
             return;
@@ -234,9 +235,9 @@ void checkSpeakers(const Context& ctx) {
             // block copied from a neighbour and left unrenamed.
             const auto own = standsOn.find(r.block->tag);
             if (own != standsOn.end() && r.speaker != "旅人" && r.speaker != own->second && shown != own->second)
-                ctx.inScenario(*r.group, r.row, r.block->tag,
-                               fmt::format("speaker \"{}\" is not the passer-by of this spot, {}", r.speaker,
-                                           own->second));
+                ctx.inScenario(
+                    *r.group, r.row, r.block->tag,
+                    fmt::format("speaker \"{}\" is not the passer-by of this spot, {}", r.speaker, own->second));
             continue;
         }
         const auto& named = colours[head];

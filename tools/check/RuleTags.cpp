@@ -45,7 +45,8 @@ void checkStrayRows(const Context& ctx) {
     for (const auto& [file, col] : files) {
         const DataFile& d = ctx.pkg.file(file);
         for (std::size_t r = 1; r < d.rows.size(); ++r)
-            if (static_cast<std::size_t>(col) < d.rows[r].size() && !tags.contains(d.rows[r][static_cast<std::size_t>(col)]))
+            if (static_cast<std::size_t>(col) < d.rows[r].size() &&
+                !tags.contains(d.rows[r][static_cast<std::size_t>(col)]))
                 ctx.at(file, static_cast<int>(r), "",
                        fmt::format("episode {} is not in stageData.txt", d.rows[r][static_cast<std::size_t>(col)]));
     }
@@ -83,8 +84,7 @@ void checkEpisodeBlocks(const Context& ctx, const Episode& e) {
     // Without its field script the episode cannot be entered past section 1; what only the
     // later sections need is then a warning.
     for (const char* s : {"scenario_2", "scenario_3", "scenario_4"})
-        if (!hasBlock(g, s))
-            ctx.inScenario(*g, 0, "", fmt::format("no block {}", s), !script);
+        if (!hasBlock(g, s)) ctx.inScenario(*g, 0, "", fmt::format("no block {}", s), !script);
     for (const std::string& t : talks.required)
         if (t.rfind("scenario_", 0) != 0 && !hasBlock(g, t))
             ctx.inScenario(*g, 0, "", fmt::format("no block {}, which the field asks for", t));
@@ -115,7 +115,8 @@ void checkTags(const Context& ctx) {
     if (!base) return;
     const auto talks = baseTalks(ctx.pkg);
     // Until some episode's field can be entered, the town's talks are not yet needed.
-    const bool field = std::ranges::any_of(ctx.pkg.episodes(), [&](const Episode& e) { return ctx.hasScript(e.tag()); });
+    const bool field =
+        std::ranges::any_of(ctx.pkg.episodes(), [&](const Episode& e) { return ctx.hasScript(e.tag()); });
     for (const std::string& t : talks)
         if (!hasBlock(base, t))
             ctx.inScenario(*base, 0, "", fmt::format("no block {}, which the town asks for", t), !field);

@@ -38,7 +38,8 @@ void needFigure(const Context& ctx, int bmp, const std::string& file, int row, c
                 const std::string& who) {
     for (int w = 1; w <= 4; ++w)
         if (const std::string name = fmt::format("CHARACTER_BMP_{}_{}", bmp, w); !ctx.pkg.hasPicture(name)) {
-            ctx.at(file, row, place, fmt::format("{} has no figure {}: no cast row draws picture number {}", who, name, bmp));
+            ctx.at(file, row, place,
+                   fmt::format("{} has no figure {}: no cast row draws picture number {}", who, name, bmp));
             return;
         }
 }
@@ -80,7 +81,8 @@ void checkTownPictures(const Context& ctx) {
 
     for (const char* shared : {"MAP_SHADOW_BMP_CHARACTER", "MAP_SHADOW_BMP_SMALL", "FUKIDASHI_BMP_ALERT",
                                "FUKIDASHI_BMP_TALK", "FUKIDASHI_BMP_PHOTO"})
-        if (!ctx.pkg.hasPicture(shared)) ctx.at("pictures/" + std::string(shared) + ".png", 0, "", "missing: a picture every episode shows");
+        if (!ctx.pkg.hasPicture(shared))
+            ctx.at("pictures/" + std::string(shared) + ".png", 0, "", "missing: a picture every episode shows");
 
     const DataFile& mobs = ctx.pkg.file("mobData.txt");
     for (std::size_t r = 1; r < mobs.rows.size(); ++r) {
@@ -88,13 +90,14 @@ void checkTownPictures(const Context& ctx) {
         // The field leaves out a row with no picture (the table is padded with such rows).
         const int bmp = row.size() > Tables::MOB_BMP_NO ? Tables::toInt(row[Tables::MOB_BMP_NO]) : 0;
         if (bmp <= 0) continue;
-        needFigure(ctx, bmp, "mobData.txt", static_cast<int>(r),
-                   "spot " + row[Tables::MOB_POS_NO], "the passer-by " + (row.size() > 2 ? row[2] : std::string()));
+        needFigure(ctx, bmp, "mobData.txt", static_cast<int>(r), "spot " + row[Tables::MOB_POS_NO],
+                   "the passer-by " + (row.size() > 2 ? row[2] : std::string()));
     }
     if (phoneBox)
         for (int t = 1; t <= 3; ++t)
             needFigure(ctx, AnimTellBoxMC::PERSON_BMP_BASE + t, "mapData.txt", phoneBox->y,
-                       fmt::format("cell ({}, {})", phoneBox->x, phoneBox->y), fmt::format("the phone box's caller {}", t));
+                       fmt::format("cell ({}, {})", phoneBox->x, phoneBox->y),
+                       fmt::format("the phone box's caller {}", t));
 }
 
 }  // namespace check

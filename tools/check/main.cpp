@@ -1,15 +1,16 @@
 // mirel-check [APP_DIR]: checks the baked app package against the episode scripts and
 // prints one line a fault. Exits 1 on any fault (and, with --strict, on any warning).
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
 #include "Check.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Checks the content of the app package: formats, tags, row commands, speakers, pictures, "
-                 "sounds, glyphs, line fit and the map."};
+    CLI::App app{
+        "Checks the content of the app package: formats, tags, row commands, speakers, pictures, "
+        "sounds, glyphs, line fit and the map."};
     std::string appDir = "build/app", content;
     bool strict = false, quiet = false;
     app.add_option("APP_DIR", appDir, "the app package")->check(CLI::ExistingDirectory);
@@ -22,7 +23,6 @@ int main(int argc, char** argv) {
     const check::Report report = check::checkPackage(appDir, content);
     for (const check::Fault& f : report.faults()) fmt::print("{}\n", f.text());
     std::fflush(stdout);
-    if (!quiet)
-        fmt::print(stderr, "mirel-check: {} faults, {} warnings\n", report.errorCount(), report.warningCount());
+    if (!quiet) fmt::print(stderr, "mirel-check: {} faults, {} warnings\n", report.errorCount(), report.warningCount());
     return report.errorCount() > 0 || (strict && report.warningCount() > 0) ? 1 : 0;
 }

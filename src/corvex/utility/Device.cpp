@@ -1,6 +1,5 @@
 #include "corvex/utility/Device.h"
 
-
 #include "corvex/utility/IosHardware.h"
 #include "runtime/Host.h"
 #include "runtime/Runtime.h"

@@ -9,9 +9,7 @@ namespace {
 
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000
 
-bool isAsciiTrim(char c) {
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ' || c == '|';
-}
+bool isAsciiTrim(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ' || c == '|'; }
 
 // Length of the trim character starting at `pos`, or 0 when there is none.
 std::size_t trimAt(std::string_view s, std::size_t pos) {

@@ -16,8 +16,10 @@ namespace {
 void dispose(const rt::DisplayPtr& d) {
     Main* m = Main::getInstance();
     if (!d) return;
-    if (m != nullptr && m->mcInBmpDisposer) m->mcInBmpDisposer->deleteDisplayObject(d);
-    else d->removeFromParent();
+    if (m != nullptr && m->mcInBmpDisposer)
+        m->mcInBmpDisposer->deleteDisplayObject(d);
+    else
+        d->removeFromParent();
 }
 
 }  // namespace

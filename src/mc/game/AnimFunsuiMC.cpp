@@ -4,9 +4,7 @@
 #include "lib/BitmapDataMaster.h"
 #include "mc/game/PieceClips.h"
 
-AnimFunsuiMC::AnimFunsuiMC(PieceContext c, int x, int y) : MapBase(std::move(c), x, y, piececlips::funsui()) {
-    stop();
-}
+AnimFunsuiMC::AnimFunsuiMC(PieceContext c, int x, int y) : MapBase(std::move(c), x, y, piececlips::funsui()) { stop(); }
 
 void AnimFunsuiMC::changeObj(const std::string& _objTag, bool /*_isPlacement*/) {
     objectNo_ = Tables::toInt(_objTag);

@@ -83,7 +83,8 @@ void CutInMC::play_loop() {
 
 std::string CutInMC::shownDate() const {
     std::string s;
-    for (int i = 1; i <= DIAL_KETA_MAX; ++i) s += static_cast<char>('0' + DIAL_ARR[static_cast<std::size_t>(i)]->shownDigit());
+    for (int i = 1; i <= DIAL_KETA_MAX; ++i)
+        s += static_cast<char>('0' + DIAL_ARR[static_cast<std::size_t>(i)]->shownDigit());
     return s;
 }
 

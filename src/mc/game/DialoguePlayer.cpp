@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "lib/Tutility.h"
 #include "common/TextWrite.h"
 #include "game/FieldScript.h"
+#include "lib/Tutility.h"
 #include "mc/game/FieldSteps.h"
 #include "runtime/Runtime.h"
 
@@ -192,8 +192,10 @@ void DialoguePlayer::runAction(std::string command) {
         }
         const int n = spelledNumber(command, {exit ? "charExit" : "charEnter"});
         if (script_) {
-            if (exit) section2 ? script_->charExitSection2(n) : script_->charExitNazotoki(n);
-            else section2 ? script_->charEnterSection2(n) : script_->charEnterNazotoki(n);
+            if (exit)
+                section2 ? script_->charExitSection2(n) : script_->charExitNazotoki(n);
+            else
+                section2 ? script_->charEnterSection2(n) : script_->charEnterNazotoki(n);
         }
         if (_hitAreaMC) _hitAreaMC->setMouseEnabled(false);
         play("SE_SITTING");
@@ -264,8 +266,10 @@ void DialoguePlayer::runAction(std::string command) {
     if (contains(command, "originAct")) {
         if (script_) script_->originAct();
         logRow();
-        if (contains(command, "delay")) delayText(spelledNumber(command, {"originAct", "delay"}), true);
-        else startNowUnlessDelayed();
+        if (contains(command, "delay"))
+            delayText(spelledNumber(command, {"originAct", "delay"}), true);
+        else
+            startNowUnlessDelayed();
         return;
     }
     if (contains(command, "select")) {
@@ -277,8 +281,10 @@ void DialoguePlayer::runAction(std::string command) {
     if (contains(command, "pushTag")) {
         pushTagFlg = 1;
         logRow();
-        if (contains(command, "delay")) delayText(spelledNumber(command, {"pushTag", "delay"}), true);
-        else startNowUnlessDelayed();
+        if (contains(command, "delay"))
+            delayText(spelledNumber(command, {"pushTag", "delay"}), true);
+        else
+            startNowUnlessDelayed();
         return;
     }
     if (contains(command, "playSE")) {
@@ -287,8 +293,10 @@ void DialoguePlayer::runAction(std::string command) {
         const bool delayed = eraseFirst(name, "delay");
         play(name);
         logRow();
-        if (delayed) delayText(36, true);
-        else startNowUnlessDelayed();
+        if (delayed)
+            delayText(36, true);
+        else
+            startNowUnlessDelayed();
         return;
     }
     if (contains(command, "delay")) {
@@ -426,9 +434,12 @@ void DialoguePlayer::changeCharWay(std::string command) {
         command.erase(at, std::min<std::size_t>(2, command.size() - at));
         if (c < '0' || c > '9' || !script_) continue;
         const int k = c - '0';
-        if (k == 0) script_->changeWayonKaiwa(w);
-        else if (section2) script_->changeCharSection2(k, w, 0);
-        else script_->changeCharNazotoki(k, w);
+        if (k == 0)
+            script_->changeWayonKaiwa(w);
+        else if (section2)
+            script_->changeCharSection2(k, w, 0);
+        else
+            script_->changeCharNazotoki(k, w);
     }
 }
 
@@ -465,10 +476,13 @@ void DialoguePlayer::selectTouch(int code, rt::Point p) {
     const rt::ClipPtr held = touchSelectBtnNo == 1 ? _select1Btn : touchSelectBtnNo == 2 ? _select2Btn : nullptr;
     switch (code) {
         case 1: {
-            const bool appearing = (_select1Btn && _select1Btn->isPlaying()) || (_select2Btn && _select2Btn->isPlaying());
+            const bool appearing =
+                (_select1Btn && _select1Btn->isPlaying()) || (_select2Btn && _select2Btn->isPlaying());
             if (appearing) return;
-            if (on(_select1Btn)) touchSelectBtnNo = 1;
-            else if (on(_select2Btn)) touchSelectBtnNo = 2;
+            if (on(_select1Btn))
+                touchSelectBtnNo = 1;
+            else if (on(_select2Btn))
+                touchSelectBtnNo = 2;
             if (touchSelectBtnNo > 0) face(touchSelectBtnNo == 1 ? _select1Btn : _select2Btn, 2);
             return;
         }
@@ -530,7 +544,9 @@ void DialoguePlayer::pushLogTxt(const std::string& name, const std::string& spee
     hooks_.log(name, speech, false);
 }
 
-bool DialoguePlayer::figureAnimating() const { return script_ && script_->getCharAnimOrderFlg() > FieldScript::ANIM_END; }
+bool DialoguePlayer::figureAnimating() const {
+    return script_ && script_->getCharAnimOrderFlg() > FieldScript::ANIM_END;
+}
 
 void DialoguePlayer::play(const std::string& se) const {
     if (hooks_.playSE && !se.empty()) hooks_.playSE(se);

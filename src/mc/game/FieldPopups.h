@@ -82,8 +82,10 @@ public:
     void pushLog(const std::string& name, const std::string& text, bool plain) override;
     void openFooter(int kind) override { openKind_ = kind; }
     bool closeFooter(int kind) override;
-    void setNpcMapPos(int cellX, int cellY) override { npcCellX_ = cellX;
-        npcCellY_ = cellY; }
+    void setNpcMapPos(int cellX, int cellY) override {
+        npcCellX_ = cellX;
+        npcCellY_ = cellY;
+    }
     void openMap(int, int) override {}
     void mapLoop() override {}
     [[nodiscard]] int getWarpNo() const override { return mapWarpNo_; }

@@ -25,10 +25,14 @@ FooterMC::FooterMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env
 
 const rt::ClipPtr& FooterMC::button(int code) const {
     switch (code) {
-        case BTN_ALBUM: return _albumBtn;
-        case BTN_LOG: return _logBtn;
-        case BTN_HINT: return _hintBtn;
-        default: return _dashBtn;
+        case BTN_ALBUM:
+            return _albumBtn;
+        case BTN_LOG:
+            return _logBtn;
+        case BTN_HINT:
+            return _hintBtn;
+        default:
+            return _dashBtn;
     }
 }
 
@@ -76,11 +80,20 @@ void FooterMC::changeDashMode() {
 
 void FooterMC::play_loop() {
     switch (std::exchange(btnCode_, 0)) {
-        case BTN_ALBUM: albumDispFlg = 1; break;
-        case BTN_LOG: logDispFlg = 1; break;
-        case BTN_HINT: hintDispFlg = 1; break;
-        case BTN_DASH: dashDispFlg = 1; break;
-        default: break;
+        case BTN_ALBUM:
+            albumDispFlg = 1;
+            break;
+        case BTN_LOG:
+            logDispFlg = 1;
+            break;
+        case BTN_HINT:
+            hintDispFlg = 1;
+            break;
+        case BTN_DASH:
+            dashDispFlg = 1;
+            break;
+        default:
+            break;
     }
 }
 

@@ -35,9 +35,12 @@ HeaderMC::HeaderMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env
     _questHaikeiMC = clip_->child<rt::MovieClip>("_questHaikeiMC");
     if (_questText) _questText->setText("");
     if (env_.buttons) {
-        if (_mapBtn) env_.buttons->addEventListenerDownUp(_mapBtn, [this](rt::PointerEvent&) { btnCode_ = BTN_MAP; }, 0.9);
+        if (_mapBtn)
+            env_.buttons->addEventListenerDownUp(
+                _mapBtn, [this](rt::PointerEvent&) { btnCode_ = BTN_MAP; }, 0.9);
         if (_buttonMC)
-            env_.buttons->addEventListenerDownUp(_buttonMC, [this](rt::PointerEvent&) { btnCode_ = BTN_TRANSPORT; }, 0.9);
+            env_.buttons->addEventListenerDownUp(
+                _buttonMC, [this](rt::PointerEvent&) { btnCode_ = BTN_TRANSPORT; }, 0.9);
     }
     setTab(false);
 }

@@ -19,8 +19,8 @@ void ItemSlots::bind(const rt::ContainerPtr& itemHeader) {
             ITEM_WAKU_ARR[at] = std::make_unique<ItemWakuMC>(waku, env_);
             if (env_.buttons)
                 env_.buttons->addEventListenerDownUp(
-                    waku,
-                    [this](rt::PointerEvent& e) { onPushItem(env_.clicks ? env_.clicks->getKey(e) : 0); }, 0.9, i);
+                    waku, [this](rt::PointerEvent& e) { onPushItem(env_.clicks ? env_.clicks->getKey(e) : 0); }, 0.9,
+                    i);
         }
         ITEM_FUKIDASHI_ARR[at] = itemHeader_->child<rt::MovieClip>("_fukidashi" + n + "MC");
         ITEM_GET_ARR[at] = itemHeader_->child<rt::MovieClip>("_get" + n + "MC");

@@ -32,9 +32,15 @@ public:
     void onPushItem(int slot);
     void _remove();
 
-    [[nodiscard]] ItemWakuMC* slot(int i) { return valid(i) ? ITEM_WAKU_ARR[static_cast<std::size_t>(i)].get() : nullptr; }
-    [[nodiscard]] rt::ClipPtr bubble(int i) const { return valid(i) ? ITEM_FUKIDASHI_ARR[static_cast<std::size_t>(i)] : nullptr; }
-    [[nodiscard]] rt::ClipPtr badge(int i) const { return valid(i) ? ITEM_GET_ARR[static_cast<std::size_t>(i)] : nullptr; }
+    [[nodiscard]] ItemWakuMC* slot(int i) {
+        return valid(i) ? ITEM_WAKU_ARR[static_cast<std::size_t>(i)].get() : nullptr;
+    }
+    [[nodiscard]] rt::ClipPtr bubble(int i) const {
+        return valid(i) ? ITEM_FUKIDASHI_ARR[static_cast<std::size_t>(i)] : nullptr;
+    }
+    [[nodiscard]] rt::ClipPtr badge(int i) const {
+        return valid(i) ? ITEM_GET_ARR[static_cast<std::size_t>(i)] : nullptr;
+    }
     [[nodiscard]] std::string bubbleText(int i) const;
     [[nodiscard]] int getPushItemWakuNo() const { return pushItemWakuNo; }
 

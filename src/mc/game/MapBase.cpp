@@ -10,8 +10,10 @@ MapBase::MapBase(PieceContext c, int x, int y, std::shared_ptr<const rt::ClipSym
 }
 
 void MapBase::checkAnim() {
-    if (isPlaying() && !visible()) stop();
-    else if (!isPlaying() && visible()) play();
+    if (isPlaying() && !visible())
+        stop();
+    else if (!isPlaying() && visible())
+        play();
 }
 
 bool MapBase::onRaisedGround() const { return Tables::checkHeight96(cellX, cellY); }
@@ -31,7 +33,9 @@ void MapBase::detach(std::shared_ptr<rt::Bitmap>& bmp) {
 }
 
 void MapBase::_remove(McInBmpDisposer* disposer) {
-    if (disposer) disposer->deleteDisplayObject(shared_from_this());
-    else removeFromParent();
+    if (disposer)
+        disposer->deleteDisplayObject(shared_from_this());
+    else
+        removeFromParent();
     removeAllChildren();
 }

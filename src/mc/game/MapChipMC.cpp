@@ -29,14 +29,35 @@ void MapChipMC::changeMapChipProcess(const std::string& chipText) {
     double y = 192 - (d ? d->height() : 0);
     if (Tables::checkHeight96(cellX, cellY)) y -= 96;
     switch (chipNo) {
-    case 49: case 50: case 51: case 52: y -= 96; break;
-    case 91: y -= 92; break;
-    case 78: case 79: y -= 152; break;
-    case 77: y -= 149; break;
-    case 84: case 85: y -= 200; break;
-    case 76: y -= 197; break;
-    case 75: case 86: y -= 240; break;
-    default: break;
+        case 49:
+        case 50:
+        case 51:
+        case 52:
+            y -= 96;
+            break;
+        case 91:
+            y -= 92;
+            break;
+        case 78:
+        case 79:
+            y -= 152;
+            break;
+        case 77:
+            y -= 149;
+            break;
+        case 84:
+        case 85:
+            y -= 200;
+            break;
+        case 76:
+            y -= 197;
+            break;
+        case 75:
+        case 86:
+            y -= 240;
+            break;
+        default:
+            break;
     }
     picture_->setPosition(0, y);
 }
@@ -47,6 +68,8 @@ void MapChipMC::_remove(McInBmpDisposer* disposer) {
         picture_->removeFromParent();
         picture_.reset();
     }
-    if (disposer) disposer->deleteDisplayObject(shared_from_this());
-    else removeFromParent();
+    if (disposer)
+        disposer->deleteDisplayObject(shared_from_this());
+    else
+        removeFromParent();
 }

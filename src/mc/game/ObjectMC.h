@@ -33,11 +33,11 @@ private:
 namespace objecttable {
 
 struct DrawRule {
-    bool standing = true;  // the standing piece shows a picture
-    bool flat = false;     // the ground piece adds the object's picture above the shadow
-    int standAlias = 0;    // picture of the standing piece
-    int groundAlias = 0;   // shadow (and flat picture) of the ground piece
-    int restrictBelow = 0; // drawn only while the restricted-area number is below this (0: always)
+    bool standing = true;   // the standing piece shows a picture
+    bool flat = false;      // the ground piece adds the object's picture above the shadow
+    int standAlias = 0;     // picture of the standing piece
+    int groundAlias = 0;    // shadow (and flat picture) of the ground piece
+    int restrictBelow = 0;  // drawn only while the restricted-area number is below this (0: always)
 };
 DrawRule drawRule(int objectNo);
 
@@ -45,9 +45,9 @@ struct Offset {
     double x = 0, y = 0;
 };
 struct Placement {
-    bool named = false;       // the table names the number
+    bool named = false;  // the table names the number
     Offset standing, ground;
-    bool unsorted = false;    // the standing piece is not sorted by depth
+    bool unsorted = false;  // the standing piece is not sorted by depth
 };
 Placement placement(int objectNo);
 

@@ -36,7 +36,7 @@ std::shared_ptr<const rt::ClipSymbol> player() {
     static const auto s = [] {
         constexpr int n = PLAYER_WALK_FRAMES;
         auto c = make("PlayerMC", 4 + 4 * n);
-        c->labels = {{"STOP_RIGHT", 1}, {"STOP_LEFT", 2}, {"STOP_UP", 3}, {"STOP_DOWN", 4},
+        c->labels = {{"STOP_RIGHT", 1}, {"STOP_LEFT", 2},     {"STOP_UP", 3},         {"STOP_DOWN", 4},
                      {"GOTO_RIGHT", 5}, {"GOTO_LEFT", 5 + n}, {"GOTO_UP", 5 + 2 * n}, {"GOTO_DOWN", 5 + 3 * n}};
         for (int f = 1; f <= 4; ++f) c->actions[f] = {act(Kind::Stop)};
         for (int w = 0; w < 4; ++w) c->actions[4 + (w + 1) * n] = {act(Kind::GotoAndPlay, 5 + w * n)};

@@ -63,7 +63,9 @@ public:
     void play_loop() override {}
     void hideMenu() override {}
     void initLogTxt(int, int) override { log.clear(); }
-    void pushLogTxt(const std::string& name, const std::string& text, bool) override { log.push_back(name + "\t" + text); }
+    void pushLogTxt(const std::string& name, const std::string& text, bool) override {
+        log.push_back(name + "\t" + text);
+    }
     void openLog() override {}
     void closeLog() override {
         if (logClosed_) logClosed_();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "lib/Tutility.h"
 #include "Tables.h"
+#include "lib/Tutility.h"
 
 namespace {
 
@@ -159,8 +159,10 @@ void StoryTalk::runDirection(std::string d, const std::string& logText) {
     } else if (has(d, "shExchange")) {
         eraseFirst(d, "shExchange");
         waitThen(fps, true);
-        if (stage_ && d == "1") stage_->shExchange1();
-        else if (stage_ && d == "2") stage_->shExchange2();
+        if (stage_ && d == "1")
+            stage_->shExchange1();
+        else if (stage_ && d == "2")
+            stage_->shExchange2();
     } else if (has(d, "charExchange")) {
         waitThen(fps, true);
         if (stage_) stage_->charExchange();
@@ -212,8 +214,10 @@ void StoryTalk::play_loop() {
     textWrite->writeLoop();
     const bool typing = textWrite->isStart();
     _nextMC->setVisible(!typing);
-    if (typing) _nextMC->stop();
-    else _nextMC->play();
+    if (typing)
+        _nextMC->stop();
+    else
+        _nextMC->play();
 }
 
 void StoryTalk::textWriteStart() {
@@ -226,18 +230,30 @@ void StoryTalk::textWriteStart() {
         for (int k = 1; k <= STAGE_BASE::FIGURE_MAX; ++k) {
             if (stage_->getAfterCharName(k) != talkName) continue;
             switch (k) {
-                case 1: stage_->playChar1Anim(); break;
-                case 2: stage_->playChar2Anim(); break;
-                case 3: stage_->playChar3Anim(); break;
-                case 4: stage_->playChar4Anim(); break;
-                default: stage_->playChar5Anim(); break;
+                case 1:
+                    stage_->playChar1Anim();
+                    break;
+                case 2:
+                    stage_->playChar2Anim();
+                    break;
+                case 3:
+                    stage_->playChar3Anim();
+                    break;
+                case 4:
+                    stage_->playChar4Anim();
+                    break;
+                default:
+                    stage_->playChar5Anim();
+                    break;
             }
             return;
         }
         return;
     }
-    if (talkName == "店主") stage_->playShAnim();
-    else stage_->playChar1Anim();
+    if (talkName == "店主")
+        stage_->playShAnim();
+    else
+        stage_->playChar1Anim();
 }
 
 void StoryTalk::changeCharWay(std::string text) {

@@ -57,7 +57,6 @@ public:
     [[nodiscard]] const rt::ClipPtr& window() const { return window_; }
     [[nodiscard]] const rt::ClipPtr& hitArea() const { return _hitAreaMC; }
     [[nodiscard]] const rt::ClipPtr& nameMC() const { return _nameMC; }
-    [[nodiscard]] const rt::ClipPtr& nextMC() const { return _nextMC; }
     [[nodiscard]] TextWrite& typewriter() { return *textWrite; }
     [[nodiscard]] int waitLeft() const { return textStartDelayMax > 0 ? textStartDelayMax - textStartDelayCnt : 0; }
     [[nodiscard]] int fontSize() const { return fontSize_; }

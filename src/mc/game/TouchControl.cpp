@@ -21,12 +21,16 @@ TouchControl::Step TouchControl::stepFor(int a) {
 const char* TouchControl::padLabel(Step s) {
     switch (s) {
         case Step::DownSideLeft:
-        case Step::DownSideRight: return "DOWN";
+        case Step::DownSideRight:
+            return "DOWN";
         case Step::RightSideDown:
-        case Step::RightSideUp: return "RIGHT";
+        case Step::RightSideUp:
+            return "RIGHT";
         case Step::UpSideRight:
-        case Step::UpSideLeft: return "UP";
-        default: return "LEFT";
+        case Step::UpSideLeft:
+            return "UP";
+        default:
+            return "LEFT";
     }
 }
 
@@ -78,9 +82,7 @@ void TouchControl::callBackOperate() {
     touchStdMovePoint = touchMovePoint;
 }
 
-TouchControl::Codes TouchControl::takeCodes() {
-    return {std::exchange(touchFlg, 0), std::exchange(touchSelectFlg, 0)};
-}
+TouchControl::Codes TouchControl::takeCodes() { return {std::exchange(touchFlg, 0), std::exchange(touchSelectFlg, 0)}; }
 
 void TouchControl::swipeStep(int code) {
     if (!script_) return;
@@ -116,14 +118,30 @@ void TouchControl::step() {
     const int a = static_cast<int>(r * 180 / std::numbers::pi);  // cut toward zero
     const Step s = stepFor(a);
     switch (s) {
-        case Step::DownSideLeft: script_->moveDown(false); break;
-        case Step::DownSideRight: script_->moveDown(true); break;
-        case Step::RightSideDown: script_->moveRight(false); break;
-        case Step::RightSideUp: script_->moveRight(true); break;
-        case Step::UpSideRight: script_->moveUp(true); break;
-        case Step::UpSideLeft: script_->moveUp(false); break;
-        case Step::LeftSideUp: script_->moveLeft(true); break;
-        case Step::LeftSideDown: script_->moveLeft(false); break;
+        case Step::DownSideLeft:
+            script_->moveDown(false);
+            break;
+        case Step::DownSideRight:
+            script_->moveDown(true);
+            break;
+        case Step::RightSideDown:
+            script_->moveRight(false);
+            break;
+        case Step::RightSideUp:
+            script_->moveRight(true);
+            break;
+        case Step::UpSideRight:
+            script_->moveUp(true);
+            break;
+        case Step::UpSideLeft:
+            script_->moveUp(false);
+            break;
+        case Step::LeftSideUp:
+            script_->moveLeft(true);
+            break;
+        case Step::LeftSideDown:
+            script_->moveLeft(false);
+            break;
     }
     if (_miniPadMC && _miniPadMC->currentFrameLabel() != padLabel(s)) _miniPadMC->gotoAndStop(padLabel(s));
     if (_ballMC) _ballMC->setPosition(-KNOB_RADIUS * std::sin(r), -KNOB_RADIUS * std::cos(r));

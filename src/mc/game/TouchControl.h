@@ -23,16 +23,24 @@ public:
     static constexpr double KNOB_RADIUS = 50;
 
     // The script call and pad label an angle selects.
-    enum class Step { UpSideRight, UpSideLeft, DownSideRight, DownSideLeft, RightSideUp, RightSideDown,
-                      LeftSideUp, LeftSideDown };
+    enum class Step {
+        UpSideRight,
+        UpSideLeft,
+        DownSideRight,
+        DownSideLeft,
+        RightSideUp,
+        RightSideDown,
+        LeftSideUp,
+        LeftSideDown
+    };
     // a: whole degrees of atan2(x of down - x of finger, y of down - y of finger).
     static Step stepFor(int a);
     static const char* padLabel(Step s);
 
     // What a tap on the event button asks of the scene.
     struct EventChoice {
-        int kind = 0;          // 0 nothing, or the kind acted on
-        std::string talkTag;   // the talk to play (talk, or a check that set one)
+        int kind = 0;         // 0 nothing, or the kind acted on
+        std::string talkTag;  // the talk to play (talk, or a check that set one)
     };
 
     void bind(rt::ClipPtr miniPad, rt::ClipPtr eventBtn, rt::ClipPtr swipeTutorial);

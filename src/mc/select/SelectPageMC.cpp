@@ -15,10 +15,14 @@ namespace {
 
 std::shared_ptr<SelectWakuBaseMC> makeSlot(int k) {
     switch (k) {
-        case 1: return std::make_shared<SelectWakuAnim1MC>();
-        case 2: return std::make_shared<SelectWakuAnim2MC>();
-        case 3: return std::make_shared<SelectWakuAnim3MC>();
-        default: return std::make_shared<SelectWakuAnim4MC>();
+        case 1:
+            return std::make_shared<SelectWakuAnim1MC>();
+        case 2:
+            return std::make_shared<SelectWakuAnim2MC>();
+        case 3:
+            return std::make_shared<SelectWakuAnim3MC>();
+        default:
+            return std::make_shared<SelectWakuAnim4MC>();
     }
 }
 
@@ -125,7 +129,8 @@ void PageMC::onTouch(rt::PointerEvent& e) {
 }
 
 void PageMC::_remove() {
-    if (Main* m = Main::getInstance(); m != nullptr && m->myClickManager) m->myClickManager->removeEventListenerAll(this);
+    if (Main* m = Main::getInstance(); m != nullptr && m->myClickManager)
+        m->myClickManager->removeEventListenerAll(this);
     for (int k = 1; k <= SLOTS; ++k) {
         if (auto& w = WAKU_ARR[static_cast<std::size_t>(k)]) w->_remove();
         WAKU_ARR[static_cast<std::size_t>(k)].reset();

@@ -122,7 +122,8 @@ void SelectWakuBaseMC::changeSamune(int no) {
 
     const bool locked = step == Tables::STEP_MIKAIHO;
     labelColor_ = locked ? mikaihoColor : kaihoColor;
-    if (_stageNoTxt) _stageNoTxt->setHtmlText("<font color=\"" + labelColor_ + "\">" + mc::episodeLabel(no) + "</font>");
+    if (_stageNoTxt)
+        _stageNoTxt->setHtmlText("<font color=\"" + labelColor_ + "\">" + mc::episodeLabel(no) + "</font>");
     mc::show(locked ? _grayHaikeiMC : _stageHaikeiMC, true);
     if (locked) stageDate = BLANK_DATE;
 

@@ -26,8 +26,8 @@ struct HeadlessHost::Impl {
         if (!sdl) return;
         SDL_SetRenderTarget(sdl, nullptr);
         if (target) SDL_DestroyTexture(target);
-        target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                   std::max(1, o.drawable.width), std::max(1, o.drawable.height));
+        target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, o.drawable.width),
+                                   std::max(1, o.drawable.height));
         if (!target || SDL_SetRenderTarget(sdl, target) != 0)
             throw std::runtime_error(std::string("cannot make the off-screen frame: ") + SDL_GetError());
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);

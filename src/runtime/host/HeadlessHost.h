@@ -18,7 +18,7 @@ public:
         DeviceInfo device;
         std::uint64_t seed = 1;
         std::int64_t wallClockStartMs = 1'775'000'000'000;  // a fixed day in 2026
-        bool draw = true;  // false: no renderer at all (fastest)
+        bool draw = true;                                   // false: no renderer at all (fastest)
     };
     explicit HeadlessHost(Options o);
     ~HeadlessHost() override;
@@ -26,10 +26,10 @@ public:
     // --- test controls
     void inject(HostEvent e);
     void injectPointer(HostEvent::Kind kind, PixelPoint p);
-    void advanceClock(std::int64_t ms);            // moves both clocks
-    void setWallClockMs(std::int64_t ms);          // moves the wall clock only
+    void advanceClock(std::int64_t ms);    // moves both clocks
+    void setWallClockMs(std::int64_t ms);  // moves the wall clock only
     void setDevice(const DeviceInfo& d);
-    void resize(PixelSize s);                      // queues a Resized event
+    void resize(PixelSize s);  // queues a Resized event
     [[nodiscard]] const std::vector<std::string>& openedUrls() const;
 
     std::int64_t nowMs() override;

@@ -33,8 +33,8 @@ struct SdlHost::Impl {
     SDL_Renderer* sdl = nullptr;
     std::uint64_t startTicks = 0;
     std::optional<int> exitCode;
-    bool active = true;      // the last of Activate/Deactivate sent
-    bool exiting = false;    // Exiting sent; closing brings both a close and a quit
+    bool active = true;    // the last of Activate/Deactivate sent
+    bool exiting = false;  // Exiting sent; closing brings both a close and a quit
     bool textInput = false;
     std::optional<SDL_FingerID> finger;  // the one finger that acts as the pointer
     PixelSize windowSize;                // last known, in window coordinates
@@ -75,8 +75,9 @@ void SdlHost::Impl::open() {
     // the caller asked for such a driver by name.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                   std::strcmp(driver, "evdev") == 0) &&
+    if (driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0) &&
         !(asked && std::strcmp(asked, driver) == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         startTicks = 0;
@@ -169,8 +170,10 @@ void SdlHost::Impl::translate(const SDL_Event& e, std::vector<HostEvent>& out) {
             SDL_GetRendererOutputSize(sdl, &dw, &dh);
             const PixelPoint p{static_cast<int>(std::lround(e.tfinger.x * dw)),
                                static_cast<int>(std::lround(e.tfinger.y * dh))};
-            if (e.type == SDL_FINGERDOWN) pointer(K::PointerDown, p);
-            else if (e.type == SDL_FINGERMOTION) pointer(K::PointerMove, p);
+            if (e.type == SDL_FINGERDOWN)
+                pointer(K::PointerDown, p);
+            else if (e.type == SDL_FINGERMOTION)
+                pointer(K::PointerMove, p);
             else {
                 pointer(K::PointerUp, p);
                 finger.reset();
@@ -182,7 +185,8 @@ void SdlHost::Impl::translate(const SDL_Event& e, std::vector<HostEvent>& out) {
             break;
         case SDL_KEYDOWN:
             if (!textInput) break;
-            if (e.key.keysym.sym == SDLK_BACKSPACE) plain(K::Backspace);
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                plain(K::Backspace);
             else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
                 std::string text;
                 if (char* c = SDL_GetClipboardText()) {
@@ -192,9 +196,14 @@ void SdlHost::Impl::translate(const SDL_Event& e, std::vector<HostEvent>& out) {
                 if (!text.empty()) plain(K::Paste, std::move(text));
             }
             break;
-        case SDL_WINDOWEVENT: windowEvent(e.window, out); break;
-        case SDL_RENDER_TARGETS_RESET: plain(K::Expose); break;  // what was drawn is gone: draw again
-        default: break;
+        case SDL_WINDOWEVENT:
+            windowEvent(e.window, out);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            plain(K::Expose);
+            break;  // what was drawn is gone: draw again
+        default:
+            break;
     }
 }
 
@@ -206,7 +215,9 @@ void SdlHost::Impl::windowEvent(const SDL_WindowEvent& w, std::vector<HostEvent>
         out.push_back(std::move(h));
     };
     switch (w.event) {
-        case SDL_WINDOWEVENT_LEAVE: send(K::PointerLeave); break;
+        case SDL_WINDOWEVENT_LEAVE:
+            send(K::PointerLeave);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -223,13 +234,18 @@ void SdlHost::Impl::windowEvent(const SDL_WindowEvent& w, std::vector<HostEvent>
             if (!exiting) send(K::Exiting);
             exiting = true;
             break;
-        case SDL_WINDOWEVENT_EXPOSED: send(K::Expose); break;
-        case SDL_WINDOWEVENT_RESIZED: keepShape({w.data1, w.data2}); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            send(K::Expose);
+            break;
+        case SDL_WINDOWEVENT_RESIZED:
+            keepShape({w.data1, w.data2});
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             windowSize = {w.data1, w.data2};
             send(K::Resized);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -312,8 +328,10 @@ bool SdlHost::openUrl(const std::string& url) {
 void SdlHost::setTextInput(bool on) {
     if (on == impl_->textInput) return;
     impl_->textInput = on;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlHost::requestExit(int code) { impl_->exitCode = code; }

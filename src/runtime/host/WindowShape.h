@@ -32,8 +32,10 @@ inline PixelSize reshaped(PixelSize before, PixelSize after, PixelSize limit) {
     const double dw = std::abs(after.width - before.width) / double(kShapeW);
     const double dh = std::abs(after.height - before.height) / double(kShapeH);
     int w = after.width, h = after.height;
-    if (dw >= dh) h = static_cast<int>(std::lround(w * double(kShapeH) / kShapeW));
-    else w = static_cast<int>(std::lround(h * double(kShapeW) / kShapeH));
+    if (dw >= dh)
+        h = static_cast<int>(std::lround(w * double(kShapeH) / kShapeW));
+    else
+        w = static_cast<int>(std::lround(h * double(kShapeW) / kShapeH));
     if (h > limit.height || w > limit.width) {
         const PixelSize f = fitted(limit, 0, 0);
         w = f.width;

@@ -53,8 +53,10 @@ std::map<std::string, std::string> decodeForm(const std::string& body) {
         const std::string pair = body.substr(start, end - start);
         if (!pair.empty()) {
             const auto eq = pair.find('=');
-            if (eq == std::string::npos) pairs[percentDecode(pair)] = "";
-            else pairs[percentDecode(pair.substr(0, eq))] = percentDecode(pair.substr(eq + 1));
+            if (eq == std::string::npos)
+                pairs[percentDecode(pair)] = "";
+            else
+                pairs[percentDecode(pair.substr(0, eq))] = percentDecode(pair.substr(eq + 1));
         }
         start = end + 1;
     }
@@ -204,8 +206,10 @@ void AppLovinMax::load(Kind& k) {
     if (extensionReady(k) || k.loading || k.retryTimer || (_isPlayingVideoAd && playingVideoAdType_ == kindType))
         return;
     k.loading = true;
-    if (k.rewarded) extension_->loadRewardedAd();
-    else extension_->loadInterstitialAd();
+    if (k.rewarded)
+        extension_->loadRewardedAd();
+    else
+        extension_->loadInterstitialAd();
 }
 
 void AppLovinMax::loaded(Kind& k, bool ok) {
@@ -385,21 +389,29 @@ void AppLovinMax::onEvent(const MaxEvent& e) {
     } else if (t == MaxEvent::DID_LOAD || t == MaxEvent::DID_FAIL_TO_LOAD) {
         const bool ok = t == MaxEvent::DID_LOAD;
         if (is(adUnitIdIS_)) {
-            if (ok) logInfo("didLoad() @ インステ動画のロードが完了した。" + network);
-            else logError("didFailToLoad() @ インステ動画のロードに失敗した。" + network);
+            if (ok)
+                logInfo("didLoad() @ インステ動画のロードが完了した。" + network);
+            else
+                logError("didFailToLoad() @ インステ動画のロードに失敗した。" + network);
             loaded(interstitial_, ok);
         } else if (is(adUnitIdRV_)) {
-            if (ok) logInfo("didLoad() @ リワード動画のロードが完了した。" + network);
-            else logError("didFailToLoad() @ リワード動画のロードに失敗した。" + network);
+            if (ok)
+                logInfo("didLoad() @ リワード動画のロードが完了した。" + network);
+            else
+                logError("didFailToLoad() @ リワード動画のロードに失敗した。" + network);
             loaded(rewarded_, ok);
         } else if (is(adUnitIdBN_)) {
-            if (ok) logDebug("didLoad() @ バナーのロードが完了した。");
-            else logError("didFailToLoad() @ バナーの読み込みに失敗した。" + network);
+            if (ok)
+                logDebug("didLoad() @ バナーのロードが完了した。");
+            else
+                logError("didFailToLoad() @ バナーの読み込みに失敗した。" + network);
             isLoadedBanner_ = ok;
             if (ok && adManager_.isShownFooter()) showBanner();
         } else if (is(adUnitIdMR_)) {
-            if (ok) logDebug("didLoad() @ MRec のロードが完了した。");
-            else logError("didFailToLoad() @ MRec の読み込みに失敗した。" + network);
+            if (ok)
+                logDebug("didLoad() @ MRec のロードが完了した。");
+            else
+                logError("didFailToLoad() @ MRec の読み込みに失敗した。" + network);
             isLoadedMRec_ = ok;
             if (ok && adManager_.isShownRectan() && extension_) {
                 extension_->updateMRecPosition(adUnitIdMR_, pctMrecWidth_, mrecCenterX_, mrecCenterY_);
@@ -407,8 +419,10 @@ void AppLovinMax::onEvent(const MaxEvent& e) {
             }
         }
     } else if (t == MaxEvent::DID_DISPLAY) {
-        if (is(adUnitIdIS_)) logInfo("didDisplay() @ インステ動画が表示された。" + network);
-        else if (is(adUnitIdRV_)) logInfo("didDisplay() @ リワード動画が表示された。" + network);
+        if (is(adUnitIdIS_))
+            logInfo("didDisplay() @ インステ動画が表示された。" + network);
+        else if (is(adUnitIdRV_))
+            logInfo("didDisplay() @ リワード動画が表示された。" + network);
     } else if (t == MaxEvent::DID_CLICK) {
         if (is(adUnitIdIS_) || is(adUnitIdRV_)) {
             logInfo("didClick() @ 広告がクリックされた。" + network);
@@ -416,8 +430,10 @@ void AppLovinMax::onEvent(const MaxEvent& e) {
             adManager_.tapVideoAdCallback();
         }
     } else if (t == MaxEvent::DID_HIDE) {
-        if (is(adUnitIdIS_)) logInfo("didHide() @ インステ動画が閉じられた。" + network);
-        else if (is(adUnitIdRV_)) logInfo("didHide() @ リワード動画が閉じられた。" + network);
+        if (is(adUnitIdIS_))
+            logInfo("didHide() @ インステ動画が閉じられた。" + network);
+        else if (is(adUnitIdRV_))
+            logInfo("didHide() @ リワード動画が閉じられた。" + network);
         onVideoClosed(e, false);
     } else if (t == MaxEvent::DID_FAIL_TO_DISPLAY) {
         logError("didFailToDisplay() @ 動画の表示に失敗した。" + network);

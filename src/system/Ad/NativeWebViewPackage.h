@@ -44,7 +44,8 @@ public:
     [[nodiscard]] std::string location() const;
 
     // Event names: "complete", "locationChange", "locationChanging", "error".
-    [[nodiscard]] rt::Handle addEventListener(const std::string& type, std::function<void(rt::LocationChangeEvent*)> fn);
+    [[nodiscard]] rt::Handle addEventListener(const std::string& type,
+                                              std::function<void(rt::LocationChangeEvent*)> fn);
     void dispose();
 
     [[nodiscard]] rt::WebView* webView() const { return webview.get(); }

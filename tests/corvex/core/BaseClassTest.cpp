@@ -16,12 +16,18 @@ struct Sink : IFLogger {
     void log(const std::string& t, const std::string& n, const std::optional<std::string>&) override {
         got.push_back("log " + n + " " + t);
     }
-    void debug(const std::string& t, const std::optional<std::string>& n) override { got.push_back("debug " + *n + " " + t); }
-    void info(const std::string& t, const std::optional<std::string>& n) override { got.push_back("info " + *n + " " + t); }
+    void debug(const std::string& t, const std::optional<std::string>& n) override {
+        got.push_back("debug " + *n + " " + t);
+    }
+    void info(const std::string& t, const std::optional<std::string>& n) override {
+        got.push_back("info " + *n + " " + t);
+    }
     void warning(const std::string& t, const std::optional<std::string>& n) override {
         got.push_back("warning " + *n + " " + t);
     }
-    void error(const std::string& t, const std::optional<std::string>& n) override { got.push_back("error " + *n + " " + t); }
+    void error(const std::string& t, const std::optional<std::string>& n) override {
+        got.push_back("error " + *n + " " + t);
+    }
 };
 
 struct Service : BaseClass {

@@ -11,13 +11,13 @@ TEST(Device, PlatformIsToldByManufacturerFirst) {
         const char* name;
     };
     const Case cases[] = {
-        {"Windows 10", "Android Linux", "android"},    // manufacturer wins over the OS text
+        {"Windows 10", "Android Linux", "android"},  // manufacturer wins over the OS text
         {"iPhone OS 16 iPhone15,3", "iOS Apple", "ios"},
         {"Windows 10", "Adobe Windows", "windows"},
-        {"Linux", "Windows", "windows"},               // the desktop runtime on Linux
+        {"Linux", "Windows", "windows"},  // the desktop runtime on Linux
         {"Linux 6.1", "Linux", "other"},
         {"", "", "other"},
-        {"windows", "android", "other"},               // the searches are case-sensitive
+        {"windows", "android", "other"},  // the searches are case-sensitive
     };
     for (const Case& c : cases) {
         const DeviceFacts f = Device::describe(c.os, c.manufacturer);

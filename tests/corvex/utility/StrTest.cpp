@@ -13,10 +13,21 @@ TEST(Str, TrimTakesExactlyTheListedCharactersAtBothEnds) {
         {"", ""},
         {" \t\r\n\f|", ""},
         {"|| a b ||", "a b"},
-        {"\xE3\x80\x80" "あ" "\xE3\x80\x80", "あ"},        // U+3000 is trimmed
-        {"\xC2\xA0" "a" "\xC2\xA0", "\xC2\xA0" "a" "\xC2\xA0"},  // U+00A0 is not
-        {"\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "a"},          // nor the byte-order mark
-        {"a\r\r b", "a\r\r b"},                            // inside stays
+        {"\xE3\x80\x80"
+         "あ"
+         "\xE3\x80\x80",
+         "あ"},  // U+3000 is trimmed
+        {"\xC2\xA0"
+         "a"
+         "\xC2\xA0",
+         "\xC2\xA0"
+         "a"
+         "\xC2\xA0"},  // U+00A0 is not
+        {"\xEF\xBB\xBF"
+         "a",
+         "\xEF\xBB\xBF"
+         "a"},                   // nor the byte-order mark
+        {"a\r\r b", "a\r\r b"},  // inside stays
     };
     for (const Case& c : cases) EXPECT_EQ(Str::trim(c.in), c.out) << c.in;
     EXPECT_EQ(Str::trim(" a | b\t", true), "ab");

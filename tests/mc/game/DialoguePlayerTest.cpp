@@ -79,9 +79,9 @@ TEST(DialoguePlayer, EachRowCommandActsAndTimesItsText) {
     struct Case {
         const char* command;
         std::vector<std::string> calls;  // in order, among the script's calls
-        int delay;                        // frames before the text; -1: the talk ended
+        int delay;                       // frames before the text; -1: the talk ended
         bool logged;
-        const char* sound;               // "" none
+        const char* sound;                // "" none
         std::vector<std::string> events;  // hooks reached (besides chrome and pad)
     };
     const std::vector<Case> cases = {
@@ -239,7 +239,8 @@ TEST(DialoguePlayer, ATalkAgainRightAfterItselfIsNotLogged) {
 
 TEST(DialoguePlayer, ChoiceTakesAPressAndReleaseOnTheSameButtonOnly) {
     Talk t;
-    t.blocks["talk_1_1"] = {{"select", "ハル", "どっちにする？"}, {"+", "ハル", "右の道@左の道"}, {"+", "ハル", "わかった"}};
+    t.blocks["talk_1_1"] = {
+        {"select", "ハル", "どっちにする？"}, {"+", "ハル", "右の道@左の道"}, {"+", "ハル", "わかった"}};
     t.state = FieldSteps::STEP_TALK;
     t.player->setTalk("talk_1_1");
     t.typeOut();
@@ -251,7 +252,7 @@ TEST(DialoguePlayer, ChoiceTakesAPressAndReleaseOnTheSameButtonOnly) {
         return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
     };
     EXPECT_EQ(t.shown(), "どっちにする？");  // the question stays
-    t.player->selectTouch(1, centre(b1));  // still appearing: ignored
+    t.player->selectTouch(1, centre(b1));    // still appearing: ignored
     t.player->selectTouch(3, centre(b1));
     EXPECT_FALSE(t.script.called("setSelect 1"));
     for (int i = 0; i < 8; ++i) t.runtime->stage().advanceTimelines();

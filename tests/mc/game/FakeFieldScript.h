@@ -30,7 +30,9 @@ public:
     }
 
     rt::DisplayPtr display() override { return clip; }
-    void setIni(int x, int y, int w) override { log("setIni " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w)); }
+    void setIni(int x, int y, int w) override {
+        log("setIni " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w));
+    }
     void setCallBackOperate(std::function<void()> fn) override { operate = std::move(fn); }
     void play_loop() override { log("play_loop"); }
     void moveUp(bool s) override { log(std::string("moveUp ") + (s ? "1" : "0")); }

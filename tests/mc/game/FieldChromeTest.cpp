@@ -75,7 +75,8 @@ TEST(FooterMC, ShowsTheDateAndTheLastTapOfAFrame) {
     footer.setDateTag("19800318");
     std::string digits;
     for (int i = 1; i <= 8; ++i)
-        digits += std::to_string(footer.dateClip()->child<rt::MovieClip>("_date" + std::to_string(i))->currentFrame() - 1);
+        digits +=
+            std::to_string(footer.dateClip()->child<rt::MovieClip>("_date" + std::to_string(i))->currentFrame() - 1);
     EXPECT_EQ(digits, "19800318");
     footer.setDateTag("1980");  // too short: unchanged
     EXPECT_EQ(footer.dateClip()->child<rt::MovieClip>("_date8")->currentFrame(), 9);

@@ -74,8 +74,12 @@ struct FieldRig {
         EXPECT_TRUE(runtime->library().loadClips().empty());
         EXPECT_TRUE(rt::Fonts::registerPackageFonts(MIREL_TEST_APP_DIR));
         writeData(rows, tag, trigger, mapText);
-        pro = std::make_unique<Pro>(Pro::Links{[this] { return &so; }, [this] { return tables.get(); },
-                                               [](const std::string&) {}, [](const std::string&) {}, {}, {}});
+        pro = std::make_unique<Pro>(Pro::Links{[this] { return &so; },
+                                               [this] { return tables.get(); },
+                                               [](const std::string&) {},
+                                               [](const std::string&) {},
+                                               {},
+                                               {}});
         tables = std::make_unique<Tables>(texts, pro.get(), [displayHeight] { return displayHeight; });
         pro->createPlayData();
         tables->loadStageData();
@@ -205,7 +209,8 @@ private:
             return row + "\t12\t" + std::to_string(trigger) +
                    "\t20260315\t19800318\t20260316\t写真\t0\tHOME\tKOEN\tBGM_AFTER";
         };
-        write("stageData.txt", "no\ttag\tname\n" + stage("39", "TUTORIAL", "ミオ") + "\n" + stage("7", tag, "ハル") + "\n");
+        write("stageData.txt",
+              "no\ttag\tname\n" + stage("39", "TUTORIAL", "ミオ") + "\n" + stage("7", tag, "ハル") + "\n");
         std::string sc = "BASE\tc\ts\tt\t" + tag + "\tc\ts\tt\n";
         sc += "base_talk_1\t+\tnone\t通りの話\t+\t+\t+\t+\nend\t+\t+\t+\t+\t+\t+\t+\n";
         for (const auto& r : rows) sc += "+\t+\t+\t+\t" + r[0] + "\t" + r[1] + "\t" + r[2] + "\t" + r[3] + "\n";
@@ -213,15 +218,17 @@ private:
         write("hintData.txt", "no\ttag\tt\tstepNum\ticonNum\n");
         write("mapData.txt", mapText);
         std::string warp = "no\ttag\tmapName\tdetail\ttownNo\tx\ty\tz\th\tarea\tc\n";
-        const char* areas[] = {"JINJA", "SAKURA", "SANDO", "SCHOOL", "KOEN", "CHILD",
+        const char* areas[] = {"JINJA", "SAKURA",       "SANDO",        "SCHOOL", "KOEN",   "CHILD",
                                "TEIEN", "SHOTEN_NORTH", "SHOTEN_SOUTH", "DEPART", "YAKUBA", "STATION"};
         for (int i = 0; i < 12; ++i)
             warp += std::to_string(i + 1) + "\t" + areas[i] + "\t場所" + std::to_string(i + 1) + "\tnone\t1\t" +
-                    std::to_string(100 + i) + "\t" + std::to_string(50 + i) + "\t0\t0\t" + std::to_string(i + 1) + "\tc\n";
+                    std::to_string(100 + i) + "\t" + std::to_string(50 + i) + "\t0\t0\t" + std::to_string(i + 1) +
+                    "\tc\n";
         warp += "13\tHOME\t家\tnone\t1\t60\t70\t0\t0\t9\tc\n14\tBIWA_KAHOU\tびわ\tnone\t1\t61\t71\t0\t0\t4\tc\n";
         write("warpData.txt", warp);
         write("mobData.txt", "no\tpos\tname\tbmp\tevent\ttalk\n");
-        write("itemData.txt", "no\ttag\tt\tstepNum\ti1\ti2\ti3\ti4\n1\t" + tag + "\tt\t4\t古い鍵\t手紙\t赤い傘\t切符\n");
+        write("itemData.txt",
+              "no\ttag\tt\tstepNum\ti1\ti2\ti3\ti4\n1\t" + tag + "\tt\t4\t古い鍵\t手紙\t赤い傘\t切符\n");
         write("questData.txt", "no\ttag\tstepNum\ts0\ts1\ts2\ts3\ts4\ts5\ts6\ts7\n1\t" + tag +
                                    "\t3\tハルを探そう\t手紙を渡そう\t公園へ行こう\tnone\tnone\tnone\tnone\tnone\n");
         write("colorData.txt", "ステージ\t名前\t吹き出しカラー\tログカラー\n" + tag + "\tハル\t3\t#894fc5\n");

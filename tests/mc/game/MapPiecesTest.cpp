@@ -7,8 +7,8 @@
 #include "mc/game/AnimTellBoxMC.h"
 #include "mc/game/CharacterMC.h"
 #include "mc/game/EventMC.h"
-#include "mc/game/MapGeometry.h"
 #include "mc/game/MapChipMC.h"
+#include "mc/game/MapGeometry.h"
 #include "mc/game/ObjectMC.h"
 #include "runtime/Library.h"
 #include "support/TempDir.h"
@@ -29,7 +29,8 @@ struct Pictures {
         cache = std::make_unique<BitmapDataMaster>(*library);
     }
     void put(const std::string& name, int w, int h) {
-        ASSERT_TRUE(rt::BitmapData(w, h, rt::Color::rgb(0x808080)).savePng((dir.path / "pictures" / (name + ".png")).string()));
+        ASSERT_TRUE(
+            rt::BitmapData(w, h, rt::Color::rgb(0x808080)).savePng((dir.path / "pictures" / (name + ".png")).string()));
     }
 };
 
@@ -55,17 +56,17 @@ TEST(ObjectMC, TheTableDecidesPicturesDepthAndOffsets) {
         bool standingDrawn, sorted, flat;
         rt::Point standing, ground;
     } cases[] = {
-        {13, 0, false, false, true, {}, {-168, -280}},        // flat, with the pictures of 6
+        {13, 0, false, false, true, {}, {-168, -280}},  // flat, with the pictures of 6
         {5, 0, true, true, false, {-58, -160}, {-58, -160}},
         {14, 0, true, false, false, {-58, -160}, {-58, -160}},  // like 5, but not sorted
         {248, 0, true, true, false, {-169, -156}, {-169, -156}},
         {247, 0, false, false, true, {}, {-98, -220}},
         {139, 0, true, true, false, {-166, -320}, {-166, -320}},
         {509, 0, true, true, false, {-208, -192}, {0, 0}},
-        {280, 3, false, false, false, {}, {}},                // not drawn from area 2 on
+        {280, 3, false, false, false, {}, {}},  // not drawn from area 2 on
         {281, 3, true, true, false, {-38, -116}, {-38, -116}},
         {283, 4, false, false, false, {}, {}},
-        {299, 0, true, true, false, {0, 0}, {0, 0}},          // a number the table does not name
+        {299, 0, true, true, false, {0, 0}, {0, 0}},  // a number the table does not name
     };
     for (const auto& c : cases) {
         auto b = build(c.number, {5, 60}, {nullptr, "FIXTURE", c.restrict});
@@ -118,7 +119,7 @@ TEST(MapChipMC, AliasesAndLifts) {
         {"085", {31, 31}, 40, 192 - 40 - 96 - 200},  // picture of 78, on raised ground
         {"084", {1, 1}, 30, 192 - 30 - 200},         // picture of 79, lifted as 84
         {"079", {1, 1}, 30, 192 - 30 - 152},
-        {"003", {1, 1}, 0, 192},                     // no picture: sizes count as 0
+        {"003", {1, 1}, 0, 192},  // no picture: sizes count as 0
     };
     for (const auto& c : cases) {
         MapChipMC chip(p.cache.get(), c.cell.x, c.cell.y);

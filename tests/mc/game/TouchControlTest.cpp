@@ -40,12 +40,20 @@ TEST(TouchControl, FingerAngleSelectsTheMapStepAndItsSideStep) {
     };
     // Straight right is a = -90, straight up 0, left 90, down ±180; the borders sit at 175 and -140.
     const std::vector<Case> cases = {
-        {40, 0, "moveRight 0"},   {0, -40, "moveUp 1"},     {-40, 0, "moveLeft 1"},  {0, 40, "moveDown 0"},
-        {-30, -30, "moveUp 0"},   {30, -30, "moveRight 1"}, {30, 30, "moveDown 1"},  {-30, 30, "moveLeft 0"},
+        {40, 0, "moveRight 0"},
+        {0, -40, "moveUp 1"},
+        {-40, 0, "moveLeft 1"},
+        {0, 40, "moveDown 0"},
+        {-30, -30, "moveUp 0"},
+        {30, -30, "moveRight 1"},
+        {30, 30, "moveDown 1"},
+        {-30, 30, "moveLeft 0"},
         {-40 * std::sin(175.5 * std::numbers::pi / 180), -40 * std::cos(175.5 * std::numbers::pi / 180), "moveDown 0"},
         {-40 * std::sin(174.5 * std::numbers::pi / 180), -40 * std::cos(174.5 * std::numbers::pi / 180), "moveLeft 0"},
-        {-40 * std::sin(-140.5 * std::numbers::pi / 180), -40 * std::cos(-140.5 * std::numbers::pi / 180), "moveDown 0"},
-        {-40 * std::sin(-139.5 * std::numbers::pi / 180), -40 * std::cos(-139.5 * std::numbers::pi / 180), "moveDown 1"},
+        {-40 * std::sin(-140.5 * std::numbers::pi / 180), -40 * std::cos(-140.5 * std::numbers::pi / 180),
+         "moveDown 0"},
+        {-40 * std::sin(-139.5 * std::numbers::pi / 180), -40 * std::cos(-139.5 * std::numbers::pi / 180),
+         "moveDown 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -101,8 +109,8 @@ TEST(TouchControl, EventTapByKind) {
     struct Case {
         int kind;
         const char* call;
-        const char* tag;      // the talk asked for
-        int readyAfter;       // the script's event-ready kind after the tap
+        const char* tag;  // the talk asked for
+        int readyAfter;   // the script's event-ready kind after the tap
     };
     const std::vector<Case> cases = {
         {TouchControl::EVENT_TALK, "changeCharTalkEvent", "talk_1_2", TouchControl::EVENT_TALK},

@@ -59,9 +59,9 @@ std::vector<Kind> kinds(const std::vector<HostEvent>& es) {
 
 }  // namespace
 
-#define OPEN_HOST(h)                                               \
-    auto h = openOrSkip();                                         \
-    if (!h) GTEST_SKIP() << "no display to open a window on";     \
+#define OPEN_HOST(h)                                          \
+    auto h = openOrSkip();                                    \
+    if (!h) GTEST_SKIP() << "no display to open a window on"; \
     (void)poll(*h)  // what the window's opening queued
 
 TEST(SdlHost, WithoutADisplayItSaysSoInOneLine) {
@@ -110,8 +110,8 @@ TEST(SdlHost, MouseBecomesPointerEventsButTouchCopiesDoNot) {
     pushWindow(SDL_WINDOWEVENT_LEAVE);
 
     const auto out = poll(*h);
-    ASSERT_EQ(kinds(out), (std::vector<Kind>{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp,
-                                             Kind::PointerLeave}));
+    ASSERT_EQ(kinds(out),
+              (std::vector<Kind>{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp, Kind::PointerLeave}));
     // The dummy display has no high-DPI scaling: window and drawable pixels agree.
     EXPECT_EQ(out[0].pos, (PixelPoint{100, 200}));
     EXPECT_EQ(out[2].pos, (PixelPoint{120, 210}));
@@ -142,7 +142,7 @@ TEST(SdlHost, FocusAndMinimisingSuspendOnceAndResumeOnce) {
     OPEN_HOST(h);
     pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // already active: nothing
     pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
-    pushWindow(SDL_WINDOWEVENT_MINIMIZED);     // already suspended: nothing
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);  // already suspended: nothing
     pushWindow(SDL_WINDOWEVENT_RESTORED);
     pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // already resumed: nothing
     pushWindow(SDL_WINDOWEVENT_EXPOSED);
@@ -226,7 +226,7 @@ TEST(WindowShape, FitsTheDesktopWithItsFrame) {
     const Case cases[] = {
         {{1920, 1050}, 2, 30, {583, 1020}},  // a 1080-line monitor with a panel: all of it shows
         {{1024, 768}, 8, 48, {411, 720}},
-        {{500, 2000}, 0, 0, {500, 875}},     // a narrow portrait screen: the width decides
+        {{500, 2000}, 0, 0, {500, 875}},  // a narrow portrait screen: the width decides
     };
     for (const Case& c : cases) {
         EXPECT_EQ(window::fitted(c.usable, c.frameW, c.frameH), c.want) << c.usable.width << "x" << c.usable.height;

@@ -31,9 +31,7 @@ HeadlessHost::Options options(PixelSize drawable) {
 }
 
 struct Scene {
-    explicit Scene(PixelSize drawable = {640, 1120}) : host(options(drawable)) {
-        stage->setDrawableSize(drawable);
-    }
+    explicit Scene(PixelSize drawable = {640, 1120}) : host(options(drawable)) { stage->setDrawableSize(drawable); }
     HeadlessHost host;
     Renderer renderer{host.renderer()};
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
@@ -57,9 +55,9 @@ std::shared_ptr<Bitmap> picture(int w, int h, Color c) {
 ::testing::AssertionResult near(Color got, Color want, int tolerance = 3) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
-        return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
-                                             << ") want (" << int(want.r) << "," << int(want.g) << ","
-                                             << int(want.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want (" << int(want.r) << ","
+               << int(want.g) << "," << int(want.b) << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -70,7 +68,8 @@ struct Sample {
 };
 
 void expectSamples(const BitmapData& shot, std::initializer_list<Sample> samples) {
-    for (const Sample& s : samples) EXPECT_TRUE(near(shot.pixel(s.x, s.y), s.want)) << s.what << " at " << s.x << "," << s.y;
+    for (const Sample& s : samples)
+        EXPECT_TRUE(near(shot.pixel(s.x, s.y), s.want)) << s.what << " at " << s.x << "," << s.y;
 }
 
 }  // namespace
@@ -137,20 +136,20 @@ TEST(Renderer, DrawsATreeWithItsTransformsColoursAndClips) {
     ASSERT_EQ(shot->width(), 640);
     ASSERT_EQ(shot->height(), 1120);
     expectSamples(*shot, {
-        {"bitmap", 30, 30, kRed},
-        {"beside the bitmap", 70, 70, kBlack},
-        {"shape", 120, 40, kBlue},
-        {"rotated child", 290, 150, kGreen},
-        {"where it would lie unrotated", 330, 110, kBlack},
-        {"colour transform with offset", 30, 110, Color::rgb(0x963232)},
-        {"inside the clip", 410, 30, kWhite},
-        {"outside the clip", 445, 45, kBlack},
-        {"alpha 0.5", 40, 220, Color::rgb(0x808080)},
-        {"alpha 0.5 x 0.5", 90, 220, Color::rgb(0x404040)},
-        {"invisible", 220, 220, kBlack},
-        {"alpha 0", 320, 220, kBlack},
-        {"overlay", 520, 320, kBlue},
-    });
+                             {"bitmap", 30, 30, kRed},
+                             {"beside the bitmap", 70, 70, kBlack},
+                             {"shape", 120, 40, kBlue},
+                             {"rotated child", 290, 150, kGreen},
+                             {"where it would lie unrotated", 330, 110, kBlack},
+                             {"colour transform with offset", 30, 110, Color::rgb(0x963232)},
+                             {"inside the clip", 410, 30, kWhite},
+                             {"outside the clip", 445, 45, kBlack},
+                             {"alpha 0.5", 40, 220, Color::rgb(0x808080)},
+                             {"alpha 0.5 x 0.5", 90, 220, Color::rgb(0x404040)},
+                             {"invisible", 220, 220, kBlack},
+                             {"alpha 0", 320, 220, kBlack},
+                             {"overlay", 520, 320, kBlue},
+                         });
 }
 
 TEST(Renderer, ColourOffsetsAndStrongMultipliersAreExact) {
@@ -192,12 +191,12 @@ TEST(Renderer, RoundedCornersLeaveTheCornerOpen) {
     sc.stage->addChild(box({10, 10, 100, 100}, kWhite, 30));
     const auto shot = sc.shot();
     expectSamples(*shot, {
-        {"corner", 12, 12, kBlack},
-        {"centre", 60, 60, kWhite},
-        {"middle of an edge", 60, 11, kWhite},
-        {"inside the arc", 22, 22, kWhite},
-        {"far corner", 108, 108, kBlack},
-    });
+                             {"corner", 12, 12, kBlack},
+                             {"centre", 60, 60, kWhite},
+                             {"middle of an edge", 60, 11, kWhite},
+                             {"inside the arc", 22, 22, kWhite},
+                             {"far corner", 108, 108, kBlack},
+                         });
 }
 
 // Pens on a black stage: caps, the three joints, a layer that scales its lines, and an
@@ -250,25 +249,25 @@ TEST(Renderer, LinesFollowTheirPenAndEllipsesTheirFillAndOutline) {
 
     const auto shot = sc.shot();
     expectSamples(*shot, {
-        {"along a line", 70, 23, kRed},
-        {"beside a line", 70, 27, kBlack},
-        {"round cap", 123, 20, kRed},
-        {"round cap leaves its corner", 124, 24, kBlack},
-        {"square cap", 124, 64, kRed},
-        {"no cap ends flat", 122, 100, kBlack},
-        {"mitre reaches the corner", 264, 16, kRed},
-        {"bevel fills the wedge", 362, 18, kRed},
-        {"bevel's corner open", 364, 16, kBlack},
-        {"round joint's arc", 463, 17, kRed},
-        {"round joint's corner open", 464, 16, kBlack},
-        {"scaled line is 8 px", 70, 203, kRed},
-        {"and no more", 70, 205, kBlack},
-        {"ellipse inside", 335, 315, kBlue},
-        {"ellipse outline on the edge", 301, 315, kRed},
-        {"outline's outer reach", 298, 315, kRed},
-        {"beyond the outline", 295, 315, kBlack},
-        {"box corner outside the ellipse", 304, 303, kBlack},
-    });
+                             {"along a line", 70, 23, kRed},
+                             {"beside a line", 70, 27, kBlack},
+                             {"round cap", 123, 20, kRed},
+                             {"round cap leaves its corner", 124, 24, kBlack},
+                             {"square cap", 124, 64, kRed},
+                             {"no cap ends flat", 122, 100, kBlack},
+                             {"mitre reaches the corner", 264, 16, kRed},
+                             {"bevel fills the wedge", 362, 18, kRed},
+                             {"bevel's corner open", 364, 16, kBlack},
+                             {"round joint's arc", 463, 17, kRed},
+                             {"round joint's corner open", 464, 16, kBlack},
+                             {"scaled line is 8 px", 70, 203, kRed},
+                             {"and no more", 70, 205, kBlack},
+                             {"ellipse inside", 335, 315, kBlue},
+                             {"ellipse outline on the edge", 301, 315, kRed},
+                             {"outline's outer reach", 298, 315, kRed},
+                             {"beyond the outline", 295, 315, kBlack},
+                             {"box corner outside the ellipse", 304, 303, kBlack},
+                         });
 }
 
 TEST(Renderer, TheStageFitsTheDrawableWithBlackBeyondIt) {
@@ -278,12 +277,21 @@ TEST(Renderer, TheStageFitsTheDrawableWithBlackBeyondIt) {
     };
     // The stage filled white, and backdrops reaching 50 past its left and top edges.
     const Case cases[] = {
-        {{640, 1270}, {{"above", 320, 5, kBlack}, {"top band backdrop", 320, 70, kRed},
-                       {"stage top", 320, 76, kWhite}, {"bottom band", 320, 1266, kBlack}}},
-        {{840, 1120}, {{"left band backdrop", 95, 500, kRed}, {"stage left", 102, 500, kWhite},
-                       {"stage right", 737, 500, kWhite}, {"right band", 742, 500, kBlack}}},
-        {{320, 560}, {{"scaled stage", 5, 5, kWhite}, {"scaled centre", 160, 280, kWhite},
-                      {"last pixel", 319, 559, kWhite}, {"scaled square", 101, 101, kBlue}}},
+        {{640, 1270},
+         {{"above", 320, 5, kBlack},
+          {"top band backdrop", 320, 70, kRed},
+          {"stage top", 320, 76, kWhite},
+          {"bottom band", 320, 1266, kBlack}}},
+        {{840, 1120},
+         {{"left band backdrop", 95, 500, kRed},
+          {"stage left", 102, 500, kWhite},
+          {"stage right", 737, 500, kWhite},
+          {"right band", 742, 500, kBlack}}},
+        {{320, 560},
+         {{"scaled stage", 5, 5, kWhite},
+          {"scaled centre", 160, 280, kWhite},
+          {"last pixel", 319, 559, kWhite},
+          {"scaled square", 101, 101, kBlue}}},
     };
     for (const Case& c : cases) {
         Scene sc(c.drawable);
@@ -295,8 +303,8 @@ TEST(Renderer, TheStageFitsTheDrawableWithBlackBeyondIt) {
         ASSERT_EQ(shot->width(), c.drawable.width);
         ASSERT_EQ(shot->height(), c.drawable.height);
         for (const Sample& s : c.samples)
-            EXPECT_TRUE(near(shot->pixel(s.x, s.y), s.want)) << c.drawable.width << "x" << c.drawable.height << ": "
-                                                             << s.what;
+            EXPECT_TRUE(near(shot->pixel(s.x, s.y), s.want))
+                << c.drawable.width << "x" << c.drawable.height << ": " << s.what;
     }
 }
 

@@ -2,8 +2,8 @@
 // drawing and the behaviour with no font at all.
 
 #include "TextTestSupport.h"
-#include "runtime/Runtime.h"
 #include "runtime/FakeHost.h"
+#include "runtime/Runtime.h"
 
 using namespace rt;
 using texttest::TextTest;
@@ -23,10 +23,10 @@ TextFormat face(const char* family, double size = 24, bool bold = false) {
 }  // namespace
 
 TEST_F(FontsTest, TheRoundedGothicHasEveryMarkTheStoriesUse) {
-    const char* marks[] = {"、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "〜", "…", "‥", "「", "」",
-                           "『", "』", "（", "）", "【", "】", "〈", "〉", "《", "》", "①", "②", "③", "④", "⑤",
-                           "⑥", "⑦", "⑧", "→", "←", "↑", "↓", "★", "☆", "♪", "×", "％", "＃", "＊", "々",
-                           "※", "\u3000", "ヴ", "ぁ", "ゃ", "ッ", "ヶ", "〇"};
+    const char* marks[] = {"、", "。", "，", "．", "・",     "：", "；", "？", "！", "ー", "〜", "…", "‥", "「",
+                           "」", "『", "』", "（", "）",     "【", "】", "〈", "〉", "《", "》", "①", "②", "③",
+                           "④",  "⑤",  "⑥",  "⑦",  "⑧",      "→",  "←",  "↑",  "↓",  "★",  "☆",  "♪", "×", "％",
+                           "＃", "＊", "々", "※",  "\u3000", "ヴ", "ぁ", "ゃ", "ッ", "ヶ", "〇"};
     for (const char* m : marks) EXPECT_TRUE(Fonts::hasGlyphs(m, "_ゴシック")) << m;
     EXPECT_TRUE(Fonts::hasGlyphs("Episode #09\t\r", "Klee"));  // line ends and tabs need no glyph
     EXPECT_FALSE(Fonts::hasGlyphs("あ😀", "_ゴシック"));

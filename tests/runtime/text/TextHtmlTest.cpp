@@ -13,7 +13,9 @@ namespace {
 
 class TextHtml : public TextTest {};
 
-const TextRun& runAt(const TextField& f, std::size_t line, std::size_t run) { return f.layout().lines.at(line).runs.at(run); }
+const TextRun& runAt(const TextField& f, std::size_t line, std::size_t run) {
+    return f.layout().lines.at(line).runs.at(run);
+}
 
 }  // namespace
 
@@ -131,7 +133,8 @@ TEST_F(TextHtml, FontAttributesInAnyFormNestAndClose) {
         {R"(<font size="-4">x</font>)", Color::rgb(0), 20, "_ゴシック", false},
         {R"(<font size="big" color="#zzzzzz" face="">x</font>)", Color::rgb(0), 24, "_ゴシック", false},
         {R"(<b>x</b>)", Color::rgb(0), 24, "_ゴシック", true},
-        {R"(<font color="#123456"><font size="40"><b>x</b></font></font>)", Color::rgb(0x123456), 40, "_ゴシック", true},
+        {R"(<font color="#123456"><font size="40"><b>x</b></font></font>)", Color::rgb(0x123456), 40, "_ゴシック",
+         true},
         {R"(<font face="A &amp; B">x</font>)", Color::rgb(0), 24, "A & B", false},
     };
     auto f = field(24);
@@ -162,7 +165,8 @@ TEST_F(TextHtml, WrittenFormRoundTripsFormatsAlignmentAndEmptyLines) {
                    R"(<font face="Klee" size="31.5">題</font><br><br>)");
     const std::string html = f->htmlText();
     EXPECT_NE(html.find(R"(<P ALIGN="CENTER"><FONT FACE="_ゴシック" SIZE="40" COLOR="#FF8800">大</FONT>)"),
-              std::string::npos) << html;
+              std::string::npos)
+        << html;
     EXPECT_NE(html.find("<B>&lt;太&gt;</B>"), std::string::npos) << html;
     EXPECT_NE(html.find(R"(SIZE="31.5")"), std::string::npos) << html;
 
@@ -194,9 +198,42 @@ TEST_F(TextHtml, WrittenFormRoundTripsFormatsAlignmentAndEmptyLines) {
 // the field, and its written form reads back to itself.
 TEST_F(TextHtml, FuzzedMarkupNeverBreaksAndItsWrittenFormIsStable) {
     static constexpr const char* kPieces[] = {
-        "<", ">", "/", "=", "\"", "'", "&", ";", "#", "&lt;", "&#12354;", "&#x", "<font", "</font>", "<FONT SIZE=\"40\">",
-        "<font color='#ff0000'>", "color=", "size=", "face=", "<b>", "</b>", "<br>", "<br/>", "<p>", "</p>",
-        "<p align=center>", "\n", "\r", "あ", "。", "😀", "x", " ", "\t", "\xff", "\xe3\x81",
+        "<",
+        ">",
+        "/",
+        "=",
+        "\"",
+        "'",
+        "&",
+        ";",
+        "#",
+        "&lt;",
+        "&#12354;",
+        "&#x",
+        "<font",
+        "</font>",
+        "<FONT SIZE=\"40\">",
+        "<font color='#ff0000'>",
+        "color=",
+        "size=",
+        "face=",
+        "<b>",
+        "</b>",
+        "<br>",
+        "<br/>",
+        "<p>",
+        "</p>",
+        "<p align=center>",
+        "\n",
+        "\r",
+        "あ",
+        "。",
+        "😀",
+        "x",
+        " ",
+        "\t",
+        "\xff",
+        "\xe3\x81",
     };
     std::mt19937 rng(20240611);
     auto f = field(24, 200, 100);

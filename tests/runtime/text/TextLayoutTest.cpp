@@ -84,7 +84,7 @@ TEST_F(TextFieldLayout, WrapsCharacterByCharacterKeepingClosingMarksOffTheLineSt
     };
     const Case cases[] = {
         {"あいうえおかきくけこさし", {"あいうえお", "かきくけこ", "さし"}},
-        {"あいうえお。かき", {"あいうえ", "お。かき"}},   // 。 may not begin a line
+        {"あいうえお。かき", {"あいうえ", "お。かき"}},  // 。 may not begin a line
         {"あいうえ」。かき", {"あいう", "え」。かき"}},  // nor may 」, so え comes down too
         {"あいうえおーかき", {"あいうえ", "おーかき"}},
         {"。。。。。。。", {"。。。。。", "。。"}},  // nothing left to move: break where it overflows

@@ -10,12 +10,12 @@
 #include "extensions/MaxExtension.h"
 #include "extensions/MaxStub.h"
 #include "lib/InterAdMC.h"
+#include "lib/SoundMaster.h"
 #include "runtime/Stage.h"
 #include "system/AdManager.h"
 #include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
 #include "system/MySoundManager.h"
-#include "lib/SoundMaster.h"
 #include "system/VideoAdResult.h"
 
 namespace {

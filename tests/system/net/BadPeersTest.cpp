@@ -102,7 +102,15 @@ TEST(BadPeers, NoPeerLosesTheSaveOrHoldsAFrame) {
         {"slower than the client waits", good, server.settings.caFile, bothWays, "hang", true, true},
         {"a file that is no database", good, server.settings.caFile, {}, "", false, false, wordsKey, wordsId},
         {"a database that is no save", good, server.settings.caFile, {}, "", false, false, otherKey, otherId},
-        {"a wrong key", good, server.settings.caFile, {}, "", false, false, otherKey, otherId == "0000" ? "1111" : "0000"},
+        {"a wrong key",
+         good,
+         server.settings.caFile,
+         {},
+         "",
+         false,
+         false,
+         otherKey,
+         otherId == "0000" ? "1111" : "0000"},
     };
 
     StoreDir dir;

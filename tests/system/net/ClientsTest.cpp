@@ -117,15 +117,16 @@ TEST(MyHTTP, OneRequestAtATimeEachEndingOnceAndChainable) {
     }));
     EXPECT_FALSE(http._request("ikou_ver2/c.php", {}, [&](const MyHTTP::Result&) { ADD_FAILURE(); }));
     ASSERT_EQ(net->sent.size(), 1u);
-    EXPECT_TRUE(std::regex_match(net->url(0), std::regex("https://api\\.test/ikou_ver2/a\\.php\\?xram=\\d+&xtime=\\d+")));
+    EXPECT_TRUE(
+        std::regex_match(net->url(0), std::regex("https://api\\.test/ikou_ver2/a\\.php\\?xram=\\d+&xtime=\\d+")));
     EXPECT_EQ(net->sent[0]->request.method, net::HttpRequest::Method::Post);
     EXPECT_EQ(net->sent[0]->request.body, "k=a%20b");
 
     rt.wait(4000);
     net->reply(0, "  res_stat=ok&savekey=AB%2BC\n");
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0], (MyHTTP::Result{{"as_stat", "1"}, {"http_stat", "complete"}, {"res_stat", "ok"},
-                                          {"savekey", "AB+C"}}));
+    EXPECT_EQ(results[0],
+              (MyHTTP::Result{{"as_stat", "1"}, {"http_stat", "complete"}, {"res_stat", "ok"}, {"savekey", "AB+C"}}));
     EXPECT_TRUE(MyHTTP::accepted(results[0]));
     rt.wait(4999);
     EXPECT_EQ(results.size(), 1u);

@@ -35,8 +35,14 @@ TEST(FormCodec, BodiesSplitIntoPairsWhateverTheyHold) {
 
 TEST(FormCodec, Base64MatchesTheStandardVectorsAndRefusesNonsense) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xfb\xff\x00", 3), "+/8A"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xfb\xff\x00", 3), "+/8A"},
     };
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(net::base64Encode(bytes), text);

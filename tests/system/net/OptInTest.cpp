@@ -116,9 +116,10 @@ TEST_F(Platform, FirstIosLaunchAsksForTrackingThenHandsOverThenRegistersForPush)
     const std::string prefix = "https://push.test/APN/regist.php?";
     ASSERT_EQ(url.substr(0, prefix.size()), prefix);
     const net::FormFields fields = net::formDecode(url.substr(prefix.size()));
-    EXPECT_EQ(fields, (net::FormFields{
-                          {"registration_id", "a1b2c3"}, {"app_id", "bv-mirel"}, {"client_id", "1"},
-                          {"apn_div", "production"}}));
+    EXPECT_EQ(
+        fields,
+        (net::FormFields{
+            {"registration_id", "a1b2c3"}, {"app_id", "bv-mirel"}, {"client_id", "1"}, {"apn_div", "production"}}));
     notifier->token("a1b2c3");
     EXPECT_EQ(net->sent.size(), 2u);
 

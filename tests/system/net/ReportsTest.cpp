@@ -10,8 +10,8 @@
 #include "system/MyAnalytics.h"
 #include "system/MyDB.h"
 #include "system/MyOptIn.h"
-#include "system/Utils/SysUtil.h"
 #include "system/StoreSupport.h"
+#include "system/Utils/SysUtil.h"
 
 using testsupport::BareMain;
 using testsupport::FakeNet;
@@ -40,9 +40,10 @@ TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart
 
         rt.frame();
         ASSERT_EQ(net->sent.size(), 1u);
-        EXPECT_EQ(net->url(0), "https://api.test/api_v1/send_event_ver2.php?app_id=194&os=2&v_no=&event_user_kubun=0"
-                               "&install_date=2024-04-07&prefix=Stage-Clear-001&rnd=" +
-                                   net->url(0).substr(net->url(0).rfind('=') + 1));
+        EXPECT_EQ(net->url(0),
+                  "https://api.test/api_v1/send_event_ver2.php?app_id=194&os=2&v_no=&event_user_kubun=0"
+                  "&install_date=2024-04-07&prefix=Stage-Clear-001&rnd=" +
+                      net->url(0).substr(net->url(0).rfind('=') + 1));
         rt.frame();
         EXPECT_EQ(net->sent.size(), 1u);  // the next waits for this one
         net->reply(0, "ok");

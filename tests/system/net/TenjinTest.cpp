@@ -54,7 +54,8 @@ struct Attribution : ::testing::Test {
 }  // namespace
 
 TEST_F(Attribution, AndroidAsksTheSwitchAndOnlyTheEmptyReplyOrZeroKeepsItOff) {
-    const std::pair<const char*, bool> replies[] = {{"", false}, {"0", false}, {"1", true}, {"0\n", true}, {"on", true}};
+    const std::pair<const char*, bool> replies[] = {
+        {"", false}, {"0", false}, {"1", true}, {"0\n", true}, {"on", true}};
     for (const auto& [reply, on] : replies) {
         SCOPED_TRACE(std::string("reply \"") + reply + "\"");
         TearDown();
@@ -63,10 +64,11 @@ TEST_F(Attribution, AndroidAsksTheSwitchAndOnlyTheEmptyReplyOrZeroKeepsItOff) {
         this->on("Android Google");
         MyTenjin t;
         EXPECT_EQ(native->calls, (std::vector<std::string>{"BRVTenjinInitialize K3Y0000000000000000000000000000Z",
-                                                            "BRVTenjinSetAppStoreType googleplay"}));
+                                                           "BRVTenjinSetAppStoreType googleplay"}));
         ASSERT_EQ(net->sent.size(), 1u);
         const std::string url = net->url(0);
-        EXPECT_EQ(url.substr(0, url.find("&rnd=")), "https://api.test/tenjin/get_tenjin_stat.php?app_id=194&os=android");
+        EXPECT_EQ(url.substr(0, url.find("&rnd=")),
+                  "https://api.test/tenjin/get_tenjin_stat.php?app_id=194&os=android");
         t.setIDFA("id");
         net->reply(0, reply);
         EXPECT_EQ(t.enabled(), on);

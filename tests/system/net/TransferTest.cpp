@@ -25,7 +25,8 @@ struct Sent {
 
 std::string rowOf(const std::filesystem::path& db, const std::string& key) {
     for (const std::string& row : testsupport::rawRows(db))
-        if (row.rfind(key + "|", 0) == 0) return row.substr(key.size() + 1, row.find('|', key.size() + 1) - key.size() - 1);
+        if (row.rfind(key + "|", 0) == 0)
+            return row.substr(key.size() + 1, row.find('|', key.size() + 1) - key.size() - 1);
     return "<absent>";
 }
 
@@ -76,11 +77,10 @@ TEST(SaveTransfer, ASaveSentFromOneStoreIsImportedByAnotherThroughTheServer) {
     // A check the server refuses leaves the receiver as it was, writing again.
     auto steer = [&](const std::string& path, const std::string& mode) {
         bool done = false;
-        auto h = net::transport().send({net::HttpRequest::Method::Get,
-                                        "https://" + server.settings.domain + "/stand-in/fail?path=" + path +
-                                            "&mode=" + mode,
-                                        ""},
-                                       [&](net::HttpResponse) { done = true; });
+        auto h = net::transport().send(
+            {net::HttpRequest::Method::Get,
+             "https://" + server.settings.domain + "/stand-in/fail?path=" + path + "&mode=" + mode, ""},
+            [&](net::HttpResponse) { done = true; });
         ASSERT_TRUE(testsupport::runUntil(rt, [&] { return done; }));
     };
     steer("/ikou_ver2/save_check.php", "ng");
@@ -136,8 +136,9 @@ TEST(SaveTransfer, TheClientRefusesAServerItCannotVerify) {
     net::installTransport(nullptr);
     net::setCaFile(MIREL_TEST_SOURCE_DIR "/CMakeLists.txt");  // not the server's certificate
     std::optional<net::HttpResponse> r;
-    auto h = net::transport().send({net::HttpRequest::Method::Get, "https://" + server.settings.domain + "/bv-friend", ""},
-                                   [&](net::HttpResponse resp) { r = resp; });
+    auto h =
+        net::transport().send({net::HttpRequest::Method::Get, "https://" + server.settings.domain + "/bv-friend", ""},
+                              [&](net::HttpResponse resp) { r = resp; });
     ASSERT_TRUE(testsupport::runUntil(rt, [&] { return r.has_value(); }));
     EXPECT_FALSE(r->completed());
     net::setCaFile(server.settings.caFile);
