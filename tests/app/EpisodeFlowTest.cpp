@@ -9,6 +9,7 @@
 #include "AppFixture.h"
 #include "GameScene.h"
 #include "OperateScene.h"
+#include "PlayByTaps.h"
 #include "SelectScene.h"
 #include "StoryPopupsMain.h"
 #include "Tables.h"
@@ -25,54 +26,8 @@ using namespace apptest;
 
 namespace {
 
-// The package's own episode data in place of the fixture's.
-void realEpisodes(FixturePackage& pkg) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(MIREL_TEST_APP_DIR) / "textfile")) {
-        const fs::path to = pkg.dir.path / "textfile" / entry.path().filename();
-        fs::remove(to);
-        fs::copy_file(entry.path(), to);
-    }
-}
-
-struct EpisodeFlow : ::testing::Test {
+struct EpisodeFlow : ::testing::Test, PlayByTaps<EpisodeFlow> {
     HeadlessApp app{quietHost(), 1, realEpisodes};
-
-    SceneController& scenes() { return *app.main().sceneController; }
-    template <typename S>
-    std::shared_ptr<S> current() {
-        return scenes().isChanging() ? nullptr : std::dynamic_pointer_cast<S>(scenes().currentScene());
-    }
-    void tapAt(rt::Point at) {
-        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {static_cast<int>(at.x), static_cast<int>(at.y)});
-        app.frames(1);
-        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(at.x), static_cast<int>(at.y)});
-        app.frames(1);
-    }
-    void tap(const rt::DisplayObject& d) {
-        const rt::Rect b = d.getBounds(nullptr);
-        tapAt({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    // Frames until `done`; false after `limit` frames.
-    bool until(const std::function<bool()>& done, int limit = 3000) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            app.frames(1);
-        }
-        return done();
-    }
-    // Taps the talk window every few frames until `done`; false after `maxTaps`.
-    bool talkUntil(const std::function<bool()>& done, int maxTaps = 400) {
-        for (int n = 0; n < maxTaps; ++n) {
-            if (done()) return true;
-            if (auto story = current<GameScene>(); story && story->talk() && story->talk()->hitArea())
-                tap(*story->talk()->hitArea());
-            else if (auto field = current<OperateScene>(); field && field->dialogue() && field->dialogue()->hitArea())
-                tap(*field->dialogue()->hitArea());
-            app.frames(6);
-        }
-        return done();
-    }
 };
 
 TEST_F(EpisodeFlow, TheTutorialPlaysFromTheTitleIntoTheTownAndFromItsEndingToTheSelect) {

@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 #include "GameScene.h"
 #include "OperateScene.h"
+#include "PlayByTaps.h"
 #include "StoryPopupsMain.h"
 #include "Tables.h"
 #include "extensions/MaxExtension.h"
@@ -29,15 +30,6 @@ using namespace apptest;
 
 namespace {
 
-void realEpisodes(FixturePackage& pkg) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(MIREL_TEST_APP_DIR) / "textfile")) {
-        const fs::path to = pkg.dir.path / "textfile" / entry.path().filename();
-        fs::remove(to);
-        fs::copy_file(entry.path(), to);
-    }
-}
-
 // The first object of type T under `root`, depth first.
 template <typename T>
 std::shared_ptr<T> findOfType(const rt::Container& root) {
@@ -50,7 +42,7 @@ std::shared_ptr<T> findOfType(const rt::Container& root) {
     return nullptr;
 }
 
-struct Offline : ::testing::Test {
+struct Offline : ::testing::Test, PlayByTaps<Offline> {
     std::uint64_t socketsBefore = [] {
         net::installTransport(nullptr);  // libcurl's own, whose sockets are counted
         return net::socketsOpened();
@@ -58,39 +50,6 @@ struct Offline : ::testing::Test {
     HeadlessApp app{quietHost(), 1, realEpisodes};
 
     Main& m() { return app.main(); }
-    SceneController& scenes() { return *m().sceneController; }
-    template <typename S>
-    std::shared_ptr<S> current() {
-        return scenes().isChanging() ? nullptr : std::dynamic_pointer_cast<S>(scenes().currentScene());
-    }
-    void tapAt(rt::Point at) {
-        app.host->injectPointer(rt::HostEvent::Kind::PointerDown, {static_cast<int>(at.x), static_cast<int>(at.y)});
-        app.frames(1);
-        app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {static_cast<int>(at.x), static_cast<int>(at.y)});
-        app.frames(1);
-    }
-    void tap(const rt::DisplayObject& d) {
-        const rt::Rect b = d.getBounds(nullptr);
-        tapAt({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    bool until(const std::function<bool()>& done, int limit = 3000) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            app.frames(1);
-        }
-        return done();
-    }
-    bool talkUntil(const std::function<bool()>& done, int maxTaps = 400) {
-        for (int n = 0; n < maxTaps; ++n) {
-            if (done()) return true;
-            if (auto story = current<GameScene>(); story && story->talk() && story->talk()->hitArea())
-                tap(*story->talk()->hitArea());
-            else if (auto field = current<OperateScene>(); field && field->dialogue() && field->dialogue()->hitArea())
-                tap(*field->dialogue()->hitArea());
-            app.frames(6);
-        }
-        return done();
-    }
     // The simulated video, once it is up: the "watched" button, then the second the
     // result takes. The game's frames stand still meanwhile, so the clock is moved.
     bool watchVideo() {

@@ -20,18 +20,8 @@ public:
 
 using G = GAME_AUDITION;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Audition> {
-    Field() : EpisodeField<Audition>(stageOf("AUDITION")) {}
+    Field() : EpisodeField<Audition>(stageNumberOf("AUDITION")) {}
     std::string examine() {
         game->setTalkTag("");
         game->stageEvent(G::EVENT_NO_TICKET);

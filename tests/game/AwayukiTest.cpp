@@ -17,18 +17,8 @@ public:
     using GAME_AWAYUKI::GAME_AWAYUKI;
 };
 
-int stageOf(const char* tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Awayuki> {
-    Field() : EpisodeField<Awayuki>(stageOf("AWAYUKI")) {}
+    Field() : EpisodeField<Awayuki>(stageNumberOf("AWAYUKI")) {}
     std::vector<int> talks(int k, int n) {
         std::vector<int> out;
         for (int i = 0; i < n; ++i) out.push_back(game->changeTalk(k));

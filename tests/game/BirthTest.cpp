@@ -21,18 +21,8 @@ public:
     using GAME_BIRTH::GAME_BIRTH;
 };
 
-int stageOf(const char* tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Birth> {
-    Field() : EpisodeField<Birth>(stageOf("BIRTH")) {}
+    Field() : EpisodeField<Birth>(stageNumberOf("BIRTH")) {}
     // A kitten's talk as the field plays it, without the item: the line its "XXX" shows.
     std::string talkTo(int k) {
         EXPECT_EQ(game->changeTalk(k), 1);
@@ -172,7 +162,7 @@ TEST(Birth, TheClearInTheBackLaneInViewOfItsWarp) {
     for (const char* tag : {"103601", "103603"}) EXPECT_EQ(f.game->checkAdvance(tag), 0) << tag;
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
 
-    const int stage = stageOf("BIRTH");
+    const int stage = stageNumberOf("BIRTH");
     ASSERT_EQ(f.tables->getStageSection2Trigger(stage), 0);
     const int warp = f.tables->getWarpNoByTag(f.tables->getStageWarpTag2(stage));
     ASSERT_GT(warp, 0);

@@ -18,18 +18,8 @@ public:
 
 using G = GAME_CHIRIBANA;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Chiribana> {
-    Field() : EpisodeField<Chiribana>(stageOf("CHIRIBANA")) {}
+    Field() : EpisodeField<Chiribana>(stageNumberOf("CHIRIBANA")) {}
     std::vector<int> talksFrom(int k, int n) {
         std::vector<int> out;
         for (int i = 0; i < n; ++i) out.push_back(game->changeTalk(k));
@@ -115,7 +105,7 @@ TEST(Chiribana, TheForcedWarpQuietensTheBoyAndEveryLaterEffectIsTheClear) {
 
 TEST(Chiribana, TheDialogueWarpsBeforeItClears) {
     Field f;
-    const int stage = stageOf("CHIRIBANA");
+    const int stage = stageNumberOf("CHIRIBANA");
     const std::pair<const char*, std::vector<const char*>> rows[] = {
         {"talk_1_1", {"kaiwa_get_item1", "missionStep1"}},
         {"talk_3_2", {"missionStep2"}},

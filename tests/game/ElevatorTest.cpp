@@ -19,18 +19,8 @@ public:
 
 using G = GAME_ELEVATOR;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Elevator> {
-    Field() : EpisodeField<Elevator>(stageOf("ELEVATOR")) {}
+    Field() : EpisodeField<Elevator>(stageNumberOf("ELEVATOR")) {}
     bool shown(int k) const { return std::dynamic_pointer_cast<MapBase>(game->getCastMC(k))->getIsVisibleCheck(); }
 };
 
@@ -103,7 +93,7 @@ TEST(Elevator, TalksAndTheClear) {
     EXPECT_TRUE(f.shown(G::CHAR_NO_MAN_KOEN)) << "he waits for her on the bench";
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
     // Her figure stands within sight of the clear's warp, where he sits.
-    const int n = stageOf("ELEVATOR");
+    const int n = stageNumberOf("ELEVATOR");
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "KOEN_UP");
     EXPECT_TRUE(inViewOfWarp(*f.tables, "KOEN_UP", {f.game->getCharCellX(), f.game->getCharCellY()}));
     EXPECT_TRUE(inViewOfWarp(*f.tables, "KOEN_UP", {188, 60})) << "and so is the man on his bench";
@@ -111,7 +101,7 @@ TEST(Elevator, TalksAndTheClear) {
 
 TEST(Elevator, ItsDialogueSendsTheManOnFromEachPlace) {
     Field f;
-    const int n = stageOf("ELEVATOR");
+    const int n = stageNumberOf("ELEVATOR");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"}, {"talk_2_2", "missionStep2"},
                                                            {"talk_2_2", "charExit2"},    {"talk_3_1", "missionStep3"},

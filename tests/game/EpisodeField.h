@@ -4,13 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Tables.h"
 #include "game/GAME_BASE.h"
 #include "lib/Pro.h"
 #include "system/TextManager.h"
+
+// The play number of an episode in the episode file.
+inline int stageNumberOf(Tables& t, const std::string& tag) {
+    for (int n = 1; n <= 40; ++n)
+        if (t.getStageTag(n) == tag) return n;
+    ADD_FAILURE() << tag << " is not in the episode file";
+    return 1;
+}
+
+// The same from the baked package, read once for each tag.
+inline int stageNumberOf(const std::string& tag) {
+    static std::map<std::string, int> known;
+    if (auto it = known.find(tag); it != known.end()) return it->second;
+    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
+    texts.addAll();
+    Tables t{texts};
+    return known[tag] = stageNumberOf(t, tag);
+}
 
 template <class Episode>
 struct EpisodeField {
@@ -28,6 +48,21 @@ struct EpisodeField {
         game = std::make_shared<Episode>(FieldContext{tables.get(), &pro, nullptr, nullptr});
         game->build();
         game->setIni(84, 83);
+    }
+    explicit EpisodeField(const std::string& tag, bool subTutorialDone = false)
+        : EpisodeField(stageNumberOf(tag), subTutorialDone) {}
+
+    // Successive talk states of cast member k (the episode's changeTalk opened).
+    std::vector<int> talks(int k, int n) {
+        std::vector<int> out;
+        for (int i = 0; i < n; ++i) out.push_back(game->changeTalk(k));
+        return out;
+    }
+    // What examining stage event n queues, from a clean tag (stageEvent opened).
+    std::string examine(int n) {
+        game->setTalkTag("");
+        game->stageEvent(n);
+        return game->getTalkTag();
     }
 
     // Puts the player on free ground just below a cell of `tag` and walks up into it.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Tables.h"
+#include "game/EpisodeField.h"
 #include "game/GAME_BASE.h"
-#include "lib/Pro.h"
 #include "system/TextManager.h"
 
 template <class Game>
@@ -24,48 +24,17 @@ public:
     using Game::stageEvent;
     using Game::startAlert;
     int transport() const { return this->transportDentatuFlg; }
+    int autoEvent() const { return this->autEventFlg; }
 };
 
-inline int stageNumberOf(Tables& t, const std::string& tag) {
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 template <class Game>
-struct FieldOnTown {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    Pro pro{Pro::Links{}};
-    std::unique_ptr<Tables> tables;
-    std::shared_ptr<OpenScript<Game>> game;
-
-    explicit FieldOnTown(const std::string& tag) {
-        texts.addAll();
-        tables = std::make_unique<Tables>(texts, &pro);
-        pro.CHIP_SPLIT = Pro::CHIP_SPLIT_NORMAL;
-        pro.setStageSelectNo(stageNumberOf(*tables, tag));
-        game = std::make_shared<OpenScript<Game>>(FieldContext{tables.get(), &pro, nullptr, nullptr});
-        game->build();
-        game->setIni(84, 83);
-    }
-    // Successive talk states of cast member k.
-    std::vector<int> talks(int k, int n) {
-        std::vector<int> out;
-        for (int i = 0; i < n; ++i) out.push_back(game->changeTalk(k));
-        return out;
-    }
-    // What examining stage event n queues, from a clean tag.
-    std::string examine(int n) {
-        game->setTalkTag("");
-        game->stageEvent(n);
-        return game->getTalkTag();
-    }
+struct FieldOnTown : EpisodeField<OpenScript<Game>> {
+    explicit FieldOnTown(const std::string& tag) : EpisodeField<OpenScript<Game>>(tag) {}
     // The clear as the field scene runs it: the flag, then the rearrangement.
     void clear() {
-        game->setClear();
-        game->setEventReadyFlg(GAME_BASE::EVENT_TALK);
-        game->clearEffectProcess();
+        this->game->setClear();
+        this->game->setEventReadyFlg(GAME_BASE::EVENT_TALK);
+        this->game->clearEffectProcess();
     }
 };
 

@@ -22,13 +22,6 @@ public:
     rt::ClipPtr section2(int k) const { return charSection2MC[static_cast<std::size_t>(k)]; }
 };
 
-int finalStage(Tables& t) {
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == "FINAL") return n;
-    ADD_FAILURE() << "FINAL is not in the episode file";
-    return 1;
-}
-
 // The field of the last episode; `photoTaken` as if an earlier play had taken its photo.
 struct Field {
     TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
@@ -41,7 +34,7 @@ struct Field {
         texts.addAll();
         tables = std::make_unique<Tables>(texts, &pro);
         pro.CHIP_SPLIT = Pro::CHIP_SPLIT_NORMAL;
-        stage = finalStage(*tables);
+        stage = stageNumberOf(*tables, "FINAL");
         pro.setStageSelectNo(stage);
         if (photoTaken) pro.setPhotoStat(stage);
         game = std::make_shared<Final>(FieldContext{tables.get(), &pro, nullptr, nullptr});

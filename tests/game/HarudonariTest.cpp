@@ -19,18 +19,8 @@ public:
 
 using G = GAME_HARUDONARI;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Harudonari> {
-    Field() : EpisodeField<Harudonari>(stageOf("HARUDONARI")) {}
+    Field() : EpisodeField<Harudonari>(stageNumberOf("HARUDONARI")) {}
 };
 
 bool onMap(const rt::ClipPtr& c) {
@@ -149,7 +139,7 @@ TEST(Harudonari, StepsBringOutTheBoyTheChildrenAndTheToyWhichTheClearTakesAway) 
 
 TEST(Harudonari, TheDialogueMovesTheChaseOnInTheRightTalks) {
     Field f;
-    const int stage = stageOf("HARUDONARI");
+    const int stage = stageNumberOf("HARUDONARI");
     const std::pair<const char*, std::vector<const char*>> rows[] = {
         {"talk_1_1", {"kaiwa_get_item1", "missionStep1"}},
         {"talk_2_2", {"charExit2", "missionStep2"}},

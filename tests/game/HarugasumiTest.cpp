@@ -19,18 +19,8 @@ public:
 
 using G = GAME_HARUGASUMI;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Harugasumi> {
-    Field() : EpisodeField<Harugasumi>(stageOf("HARUGASUMI")) {}
+    Field() : EpisodeField<Harugasumi>(stageNumberOf("HARUGASUMI")) {}
     bool shown(int k) const { return std::dynamic_pointer_cast<MapBase>(game->getCastMC(k))->getIsVisibleCheck(); }
 };
 
@@ -130,7 +120,7 @@ TEST(Harugasumi, TheClearSwapsTheBrothersForTheirFiguresOnTheApproach) {
 
 TEST(Harugasumi, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
-    const int n = stageOf("HARUGASUMI");
+    const int n = stageNumberOf("HARUGASUMI");
     Tables& t = *f.tables;
     for (const char* talk :
          {"talk_opening", "talk_1", "talk_1_1", "talk_1_2", "talk_2_1", "talk_3_1", "talk_3_2", "talk_3_3", "talk_4_1",

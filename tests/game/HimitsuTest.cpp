@@ -19,20 +19,10 @@ public:
     int aut() const { return autEventFlg; }
 };
 
-int himitsuStage() {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == "HIMITSU") return n;
-    ADD_FAILURE() << "HIMITSU is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Himitsu> {
     Field() : EpisodeField<Himitsu>(stage()) {}
     static int stage() {
-        static const int n = himitsuStage();
+        static const int n = stageNumberOf("HIMITSU");
         return n;
     }
     std::string endTalk() {

@@ -18,18 +18,8 @@ public:
 
 using G = GAME_IMO;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Imo> {
-    Field() : EpisodeField<Imo>(stageOf("IMO")) {}
+    Field() : EpisodeField<Imo>(stageNumberOf("IMO")) {}
 };
 
 }  // namespace
@@ -85,7 +75,7 @@ TEST(Imo, TheRegularsStayInTheWayAfterTheClearAndOnlyTheFathersFigureIsShown) {
 
 TEST(Imo, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
-    const int n = stageOf("IMO");
+    const int n = stageNumberOf("IMO");
     Tables& t = *f.tables;
     for (const char* talk : {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1",
                              "talk_3_2", "talk_3_3", "talk_4_1", "talk_4_2", "talk_4_3", "talk_5_1", "talk_5_2",

@@ -20,18 +20,8 @@ public:
 
 using G = GAME_JYUMOJI;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Jyumoji> {
-    Field() : EpisodeField<Jyumoji>(stageOf("JYUMOJI")) {}
+    Field() : EpisodeField<Jyumoji>(stageNumberOf("JYUMOJI")) {}
     // Orders at the stand as its talk does: three choices, then the crêpe.
     void order(std::initializer_list<int> buttons) {
         for (int b : buttons) game->setSelect(b);
@@ -151,7 +141,7 @@ TEST(Jyumoji, WhoBlocksBeforeAndAfterTheClearAndThePropsNeverOfferTheCheck) {
 
 TEST(Jyumoji, ItsDialogueHoldsTheOrderAndTheCommandsTheScriptNeeds) {
     Field f;
-    const int n = stageOf("JYUMOJI");
+    const int n = stageNumberOf("JYUMOJI");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "KOEN");
     const std::pair<const char*, const char*> carries[] = {

@@ -21,18 +21,8 @@ public:
 
 using G = GAME_KAHOU;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Kahou> {
-    Field() : EpisodeField<Kahou>(stageOf("KAHOU")) {}
+    Field() : EpisodeField<Kahou>(stageNumberOf("KAHOU")) {}
     std::string examine() {
         game->setTalkTag("");
         game->stageEvent(G::EVENT_NO_BIWA);
@@ -154,7 +144,7 @@ TEST(Kahou, TheForcedWarpBringsTheBoyToTheTreeAndTheClearSwapsInTheFigures) {
 
 TEST(Kahou, TheDialogueHidesWarpsAndFollowsInTheRightTalks) {
     Field f;
-    const int stage = stageOf("KAHOU");
+    const int stage = stageNumberOf("KAHOU");
     const std::pair<const char*, std::vector<const char*>> rows[] = {
         {"talk_1_1", {"missionStep1"}},
         {"talk_2", {"warpBIWA_KAHOU"}},

@@ -20,18 +20,8 @@ public:
 
 using G = GAME_KARASU;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Karasu> {
-    Field() : EpisodeField<Karasu>(stageOf("KARASU")) {}
+    Field() : EpisodeField<Karasu>(stageNumberOf("KARASU")) {}
 };
 
 bool onMap(const rt::ClipPtr& c) {
@@ -156,7 +146,7 @@ TEST(Karasu, TheCameraComesOutOnceAndTheClearSetsFourFigures) {
 
 TEST(Karasu, TheDialogueMovesTheErrandsOnInTheRightTalks) {
     Field f;
-    const int stage = stageOf("KARASU");
+    const int stage = stageNumberOf("KARASU");
     const std::pair<const char*, std::vector<const char*>> rows[] = {
         {"talk_1_1", {"kaiwa_get_item1", "kaiwa_get_item2", "missionStep1"}},
         {"talk_5_2", {"kaiwa_use_item1", "missionStep2"}},

@@ -19,16 +19,7 @@ public:
 using G = GAME_KITSUNE;
 
 struct Field : EpisodeField<Kitsune> {
-    Field() : EpisodeField<Kitsune>(stageOf("KITSUNE")) {}
-    static int stageOf(const std::string& tag) {
-        TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-        texts.addAll();
-        Tables t{texts};
-        for (int n = 1; n <= 40; ++n)
-            if (t.getStageTag(n) == tag) return n;
-        ADD_FAILURE() << tag << " is not in the episode file";
-        return 1;
-    }
+    Field() : EpisodeField<Kitsune>(stageNumberOf("KITSUNE")) {}
     // Buys at the tofu cart as the talk does: the choice, then the item it names.
     void buy(int button) {
         game->setSelect(button);
@@ -146,7 +137,7 @@ TEST(Kitsune, StudentAndPriestBlockUntilTheClearTheCartAlwaysAndThePriestWaitsHi
 
 TEST(Kitsune, ItsDialogueHoldsTheChoiceAndTheCommandsTheScriptNeeds) {
     Field f;
-    const int n = Field::stageOf("KITSUNE");
+    const int n = stageNumberOf("KITSUNE");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 1);
     for (const char* talk : {"talk_opening", "talk_sure", "scenario_1", "scenario_2", "scenario_3", "scenario_4"})
         EXPECT_FALSE(f.tables->getScenarioArr(n, talk).empty()) << talk;

@@ -21,18 +21,8 @@ public:
 
 using G = GAME_KOSO;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Koso> {
-    Field() : EpisodeField<Koso>(stageOf("KOSO")) {}
+    Field() : EpisodeField<Koso>(stageNumberOf("KOSO")) {}
     std::string examine() {
         game->setTalkTag("");
         game->stageEvent(G::EVENT_NO_KOBAN);
@@ -182,7 +172,7 @@ TEST(Koso, TheClearSetsTheSceneAndTheExitsTakeEachGroupAway) {
 
 TEST(Koso, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
-    const int n = stageOf("KOSO");
+    const int n = stageNumberOf("KOSO");
     Tables& t = *f.tables;
     for (const char* talk : {"talk_opening", "talk_1_1", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1", "talk_3_2",
                              "talk_5_1", "talk_5_2", "talk_5_3", "talk_7_1", "talk_7_2", "talk_7_3", "talk_1",

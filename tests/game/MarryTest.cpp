@@ -17,18 +17,8 @@ public:
     using GAME_MARRY::GAME_MARRY;
 };
 
-int stageOf(const char* tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Marry> {
-    Field() : EpisodeField<Marry>(stageOf("MARRY")) {}
+    Field() : EpisodeField<Marry>(stageNumberOf("MARRY")) {}
     std::pair<std::string, std::string> choice() const { return {game->getConvertItemNo(), game->getConvertWord()}; }
 };
 using G = GAME_MARRY;
@@ -161,7 +151,7 @@ TEST(Marry, WhoBlocksAndTheClear) {
 // The clear's warp puts the player in the lane where the two meet, both on screen.
 TEST(Marry, TheMeetingPlaysInViewOfTheClearsWarp) {
     Field f;
-    const int stage = stageOf("MARRY");
+    const int stage = stageNumberOf("MARRY");
     ASSERT_EQ(f.tables->getStageSection2Trigger(stage), 0);
     const int warp = f.tables->getWarpNoByTag(f.tables->getStageWarpTag2(stage));
     ASSERT_GT(warp, 0);

@@ -21,18 +21,8 @@ public:
 
 using G = GAME_MEBUKI;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Mebuki> {
-    Field() : EpisodeField<Mebuki>(stageOf("MEBUKI")) {}
+    Field() : EpisodeField<Mebuki>(stageNumberOf("MEBUKI")) {}
     std::string examine(int n) {
         game->setTalkTag("");
         game->stageEvent(n);
@@ -197,7 +187,7 @@ TEST(Mebuki, TheClearPutsTheThreeInTheSquareAndLeavesTheGroundAsItWas) {
 
 TEST(Mebuki, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
-    const int n = stageOf("MEBUKI");
+    const int n = stageNumberOf("MEBUKI");
     Tables& t = *f.tables;
     for (const char* talk : {"talk_opening", "talk_1_1", "talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5", "talk_4_1",
                              "talk_4_2", "talk_4_3", "talk_4_4", "talk_4_5", "talk_get_1", "talk_get_2", "talk_fill",

@@ -16,20 +16,10 @@ public:
     using GAME_OMOIDE::GAME_OMOIDE;
 };
 
-int omoideStage() {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == "OMOIDE") return n;
-    ADD_FAILURE() << "OMOIDE is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Omoide> {
     Field() : EpisodeField<Omoide>(stage()) {}
     static int stage() {
-        static const int n = omoideStage();
+        static const int n = stageNumberOf("OMOIDE");
         return n;
     }
 };

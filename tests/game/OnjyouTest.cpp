@@ -15,20 +15,10 @@ public:
     using GAME_ONJYOU::GAME_ONJYOU;
 };
 
-int onjyouStage() {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == "ONJYOU") return n;
-    ADD_FAILURE() << "ONJYOU is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Onjyou> {
     Field() : EpisodeField<Onjyou>(stage()) {}
     static int stage() {
-        static const int n = onjyouStage();
+        static const int n = stageNumberOf("ONJYOU");
         return n;
     }
     void hold(const std::vector<int>& items) {

@@ -21,18 +21,8 @@ public:
 
 using G = GAME_PET;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Pet> {
-    Field() : EpisodeField<Pet>(stageOf("PET")) {}
+    Field() : EpisodeField<Pet>(stageNumberOf("PET")) {}
     std::string examine(int n) {
         game->setTalkTag("");
         game->stageEvent(n);
@@ -123,7 +113,7 @@ TEST(Pet, TheClearMovesTheBagAndQuietensTheSpots) {
 
 TEST(Pet, ItsDialogueGivesEachPictureFromItsSpot) {
     Field f;
-    const int n = stageOf("PET");
+    const int n = stageNumberOf("PET");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "STATION");
     const std::pair<const char*, const char*> carries[] = {{"talk_1_1", "missionStep1"},

@@ -18,18 +18,8 @@ public:
 
 using G = GAME_SAKURAMORI;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Sakuramori> {
-    Field() : EpisodeField<Sakuramori>(stageOf("SAKURAMORI")) {}
+    Field() : EpisodeField<Sakuramori>(stageNumberOf("SAKURAMORI")) {}
 };
 
 }  // namespace
@@ -87,7 +77,7 @@ TEST(Sakuramori, AfterTheClearNobodyBlocksAndOnlyTheOldManGoesToTheTree) {
 
 TEST(Sakuramori, TheDialogueHoldsEveryTalkTheScriptAsksFor) {
     Field f;
-    const int n = stageOf("SAKURAMORI");
+    const int n = stageNumberOf("SAKURAMORI");
     Tables& t = *f.tables;
     for (const char* talk :
          {"talk_opening", "talk_1_1", "talk_1_2", "talk_2_1", "talk_2_2", "talk_2_3", "talk_3_1", "talk_3_2",

@@ -19,20 +19,10 @@ public:
     void unblock() { blockedFlg = fixedFlg = 0; }
 };
 
-int shittoStage() {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == "SHITTO") return n;
-    ADD_FAILURE() << "SHITTO is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Shitto> {
     Field() : EpisodeField<Shitto>(stage()) {}
     static int stage() {
-        static const int n = shittoStage();
+        static const int n = stageNumberOf("SHITTO");
         return n;
     }
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Tables.h"
+#include "game/FieldOnTown.h"
 #include "game/GAME_SUMIRE.h"
 #include "game/GAME_ZANSYOU.h"
 #include "lib/Pro.h"
@@ -14,51 +15,7 @@
 namespace {
 
 template <class Game>
-class Open : public Game {
-public:
-    using Game::changeTalk;
-    using Game::checkAdvance;
-    using Game::checkIventStat;
-    using Game::Game;
-    using Game::stageEvent;
-    int transport() const { return this->transportDentatuFlg; }
-};
-
-template <class Game>
-struct Field {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    Pro pro{Pro::Links{}};
-    std::unique_ptr<Tables> tables;
-    std::shared_ptr<Open<Game>> game;
-
-    explicit Field(const std::string& tag) {
-        texts.addAll();
-        tables = std::make_unique<Tables>(texts, &pro);
-        pro.CHIP_SPLIT = Pro::CHIP_SPLIT_NORMAL;
-        pro.setStageSelectNo(stageOf(*tables, tag));
-        game = std::make_shared<Open<Game>>(FieldContext{tables.get(), &pro, nullptr, nullptr});
-        game->build();
-        game->setIni(84, 83);
-    }
-    static int stageOf(Tables& t, const std::string& tag) {
-        for (int n = 1; n <= 40; ++n)
-            if (t.getStageTag(n) == tag) return n;
-        ADD_FAILURE() << tag << " is not in the episode file";
-        return 1;
-    }
-    // Successive talk tags for cast member k.
-    std::vector<int> talks(int k, int n) {
-        std::vector<int> out;
-        for (int i = 0; i < n; ++i) out.push_back(game->changeTalk(k));
-        return out;
-    }
-    // What examining stage event n queues, from a clean tag.
-    std::string examine(int n) {
-        game->setTalkTag("");
-        game->stageEvent(n);
-        return game->getTalkTag();
-    }
-};
+using Field = FieldOnTown<Game>;
 
 using Sumire = Field<GAME_SUMIRE>;
 using Zansyou = Field<GAME_ZANSYOU>;
@@ -285,7 +242,7 @@ TEST(SumireZansyou, TheirDialogueHoldsEveryTalkTheScriptsAskFor) {
     };
     for (const Episode& e : episodes) {
         SCOPED_TRACE(e.tag);
-        const int n = Field<GAME_SUMIRE>::stageOf(t, e.tag);
+        const int n = stageNumberOf(t, e.tag);
         ASSERT_TRUE(GAME_BASE::hasEpisode(e.tag));
         const EpisodeSpec* spec = GAME_BASE::episodeSpec(e.tag);
         ASSERT_TRUE(spec) << "registered with its table";
@@ -298,6 +255,6 @@ TEST(SumireZansyou, TheirDialogueHoldsEveryTalkTheScriptsAskFor) {
             EXPECT_NE(all.find(command), std::string::npos) << talk << " carries " << command;
         }
     }
-    EXPECT_EQ(t.getStageSection2Trigger(Field<GAME_SUMIRE>::stageOf(t, "ZANSYOU")), 0);
-    EXPECT_EQ(t.getStageWarpTag2(Field<GAME_SUMIRE>::stageOf(t, "ZANSYOU")), "MUSIC");
+    EXPECT_EQ(t.getStageSection2Trigger(stageNumberOf(t, "ZANSYOU")), 0);
+    EXPECT_EQ(t.getStageWarpTag2(stageNumberOf(t, "ZANSYOU")), "MUSIC");
 }

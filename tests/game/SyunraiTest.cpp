@@ -24,18 +24,8 @@ public:
 
 using G = GAME_SYUNRAI;
 
-int stageOf(const std::string& tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Syunrai> {
-    Field() : EpisodeField<Syunrai>(stageOf("SYUNRAI")) {}
+    Field() : EpisodeField<Syunrai>(stageNumberOf("SYUNRAI")) {}
     std::string examine(int n) {
         game->setTalkTag("");
         game->stageEvent(n);
@@ -138,7 +128,7 @@ TEST(Syunrai, WhoStandsInTheWayAndTheClearThatTakesTheCarAway) {
 
 TEST(Syunrai, ItsDialogueSendsTheGirlfriendOffBeforeTheClear) {
     Field f;
-    const int n = stageOf("SYUNRAI");
+    const int n = stageNumberOf("SYUNRAI");
     EXPECT_EQ(f.tables->getStageSection2Trigger(n), 0);
     EXPECT_EQ(f.tables->getStageWarpTag2(n), "CINEMA");
     const std::pair<const char*, const char*> carries[] = {

@@ -22,18 +22,8 @@ public:
     int transport() const { return this->transportDentatuFlg; }
 };
 
-int stageOf(const char* tag) {
-    TextManager texts{std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile"};
-    texts.addAll();
-    Tables t{texts};
-    for (int n = 1; n <= 40; ++n)
-        if (t.getStageTag(n) == tag) return n;
-    ADD_FAILURE() << tag << " is not in the episode file";
-    return 1;
-}
-
 struct Field : EpisodeField<Usagi> {
-    Field() : EpisodeField<Usagi>(stageOf("USAGI")) {}
+    Field() : EpisodeField<Usagi>(stageNumberOf("USAGI")) {}
     // The rabbit's talk as the field plays it: the state, then its own item at the end.
     std::string find(int k) {
         EXPECT_EQ(game->changeTalk(k), 1);
@@ -144,7 +134,7 @@ TEST(Usagi, TheClearAtTheHutchInViewOfItsWarp) {
     EXPECT_TRUE(std::dynamic_pointer_cast<MapBase>(teacher)->getIsVisibleCheck()) << "the teacher is not removed";
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
 
-    const int stage = stageOf("USAGI");
+    const int stage = stageNumberOf("USAGI");
     ASSERT_EQ(f.tables->getStageSection2Trigger(stage), 0);
     const int warp = f.tables->getWarpNoByTag(f.tables->getStageWarpTag2(stage));
     ASSERT_GT(warp, 0);
@@ -168,6 +158,6 @@ TEST(Usagi, TheClearAtTheHutchInViewOfItsWarp) {
 // closing scene beside her own section-2 figure.
 TEST(Usagi, TheTeachersFieldFigureLeavesWithTheOpening) {
     Field f;
-    const std::string opening = directionsOf(*f.tables, stageOf("USAGI"), "talk_opening");
+    const std::string opening = directionsOf(*f.tables, stageNumberOf("USAGI"), "talk_opening");
     EXPECT_NE(opening.find("charExit2"), std::string::npos) << opening;
 }

@@ -2,6 +2,8 @@
 // whole game with no server host: nothing leaves the machine.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/AppFixture.h"
 #include "support/FakeHttp.h"
 #include "support/TestRuntime.h"
@@ -21,6 +23,11 @@ std::string prefixOf(const std::string& url) { return url.substr(url.find("&pref
 }  // namespace
 
 TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart) {
+    // The version text is the process's own, set by whichever app ran before in it.
+    struct Version {
+        std::string was = std::exchange(MainShori::vNo, "1.0.0");
+        ~Version() { MainShori::vNo = was; }
+    } version;
     TestRuntime rt;
     FakeNet net;
     testsupport::StoreDir dir;
@@ -41,7 +48,7 @@ TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart
         rt.frame();
         ASSERT_EQ(net->sent.size(), 1u);
         EXPECT_EQ(net->url(0),
-                  "https://api.test/api_v1/send_event_ver2.php?app_id=194&os=2&v_no=&event_user_kubun=0"
+                  "https://api.test/api_v1/send_event_ver2.php?app_id=194&os=2&v_no=1.0.0&event_user_kubun=0"
                   "&install_date=2024-04-07&prefix=Stage-Clear-001&rnd=" +
                       net->url(0).substr(net->url(0).rfind('=') + 1));
         rt.frame();
