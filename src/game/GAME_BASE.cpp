@@ -115,6 +115,7 @@ void GAME_BASE::dressPlayer() {
     auto shadow = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getShadowBmp(800) : nullptr);
     shadow->setName("_shadowMC");
     shadow->setPosition(16, -26);
+    shadow->setScale(BitmapDataMaster::SHADOW_SCALE);
     playerMC->addChildAt(shadow, 0);
     const int bmpNo = spec_.playerBmp > 0 ? spec_.playerBmp : PLAYER_BMP_NO;
     for (int w = 1; w <= 4; ++w) {
@@ -176,6 +177,7 @@ rt::ClipPtr GAME_BASE::makeSection2Figure(int k) {
     shadow->setName("_shadowMC");
     auto shadowBmp = std::make_shared<rt::Bitmap>(ctx.bitmaps ? ctx.bitmaps->getShadowBmp(800) : nullptr);
     shadowBmp->setPosition(16, -26);
+    shadowBmp->setScale(BitmapDataMaster::SHADOW_SCALE);
     shadow->addChild(shadowBmp);
     auto person = std::make_shared<rt::Container>();
     person->setName("_personMC");

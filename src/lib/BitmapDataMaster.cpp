@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
@@ -28,23 +27,19 @@ rt::BitmapDataPtr BitmapDataMaster::requestOr(Family& family, const std::string&
     return request(family, fallback);
 }
 
-void BitmapDataMaster::listTown() {
-    warmListed_ = true;
-    const std::pair<const char*, Family*> families[] = {
-        {"MAP_CHIP_BMP_", &mapChip_}, {"MAP_OBJECT_BMP_", &object_}, {"MAP_SHADOW_BMP_", &shadow_}};
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(library_.appDir() / "pictures", ec)) {
-        if (entry.path().extension() != ".png") continue;
-        const std::string tag = entry.path().stem().string();
+void BitmapDataMaster::setTownPictures(const std::vector<std::string>& tags) {
+    const std::pair<const char*, Family*> families[] = {{"MAP_CHIP_BMP_", &mapChip_},
+                                                        {"MAP_OBJECT_BMP_", &object_},
+                                                        {"MAP_SHADOW_BMP_", &shadow_},
+                                                        {"CHARACTER_BMP_", &character_}};
+    warmList_.clear();
+    warmNext_ = 0;
+    for (const std::string& tag : tags)
         for (const auto& [prefix, family] : families)
             if (tag.starts_with(prefix)) warmList_.emplace_back(family, tag);
-    }
-    // A fixed order, so that two runs decode alike.
-    std::ranges::sort(warmList_, {}, &std::pair<Family*, std::string>::second);
 }
 
 bool BitmapDataMaster::warmTown(int count) {
-    if (!warmListed_) listTown();
     for (; count > 0 && warmNext_ < warmList_.size(); ++warmNext_) {
         auto& [family, tag] = warmList_[warmNext_];
         if (auto it = family->find(tag); it != family->end() && it->second) continue;
@@ -52,6 +47,15 @@ bool BitmapDataMaster::warmTown(int count) {
         --count;
     }
     return warmNext_ < warmList_.size();
+}
+
+std::size_t BitmapDataMaster::bytesHeld() const {
+    std::size_t bytes = 0;
+    for (const Family* f : {&stageName_, &mapChip_, &object_, &shadow_, &character_, &mob_, &fukidashi_, &photo_,
+                            &select_, &selectGray_, &share_, &item_})
+        for (const auto& [tag, data] : *f)
+            if (data) bytes += data->pixels().size();
+    return bytes;
 }
 
 std::string BitmapDataMaster::shadowKind(int object, bool fukidashiShadow) {

@@ -37,15 +37,24 @@ public:
     rt::BitmapDataPtr getShareBmp(const std::string& tag);
     rt::BitmapDataPtr getItemBmp(const std::string& stageTag, int item);
 
-    // Decodes up to `count` more of the town's ground chips, objects and shadows that no
-    // piece has asked for yet; false once every one of them is in the cache.
+    // The town's pictures to decode ahead: ground chips, objects, shadows and figures by tag;
+    // tags of any other family are passed over.
+    void setTownPictures(const std::vector<std::string>& tags);
+    // Decodes up to `count` more of those pictures that no piece has asked for yet; false
+    // once every one of them is in the cache.
     bool warmTown(int count);
-    [[nodiscard]] bool townWarm() const { return warmListed_ && warmNext_ >= warmList_.size(); }
+    [[nodiscard]] bool townWarm() const { return warmNext_ >= warmList_.size(); }
+
+    // Bytes of decoded pixels the cache holds.
+    [[nodiscard]] std::size_t bytesHeld() const;
 
     // The shadow kind of a map object: "CHARACTER", "SMALL" or the object number.
     static std::string shadowKind(int object, bool fukidashiShadow);
     // Way 1 to 4 of a facing letter "D", "R", "U" or "L"; 1 for anything else.
     static int wayOf(const std::string& facing);
+
+    // Ground shadows are stored at half size; their bitmaps are drawn at this scale.
+    static constexpr double SHADOW_SCALE = 2;
 
     inline static const std::string SELECT_FALLBACK = "SELECT_BMP_TUTORIAL";
     inline static const std::string SELECT_GRAY_FALLBACK = "SELECT_GRAY_BMP_TUTORIAL";
@@ -55,12 +64,9 @@ private:
     rt::BitmapDataPtr request(Family& family, const std::string& tag);
     rt::BitmapDataPtr requestOr(Family& family, const std::string& tag, const std::string& fallback);
 
-    void listTown();
-
     rt::Library& library_;
     std::vector<std::pair<Family*, std::string>> warmList_;
     std::size_t warmNext_ = 0;
-    bool warmListed_ = false;
     Family stageName_, mapChip_, object_, shadow_, character_, mob_, fukidashi_, photo_, select_, selectGray_,
         share_, item_;
 };

@@ -4,7 +4,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include "corvex/core/Log.h"
+#include "Tables.h"
 #include "lib/BitmapDataMaster.h"
+#include "mc/game/TownPictures.h"
 #include "runtime/Audio.h"
 #include "runtime/Files.h"
 #include "runtime/Library.h"
@@ -50,10 +52,12 @@ void AppRunner::start() {
 }
 
 void AppRunner::startWarming() {
+    if (!main_->bitmapDataMaster || !main_->_tables) return;
+    main_->bitmapDataMaster->setTownPictures(townpictures::tags(*main_->_tables));
     warming_ = runtime_->onFrame([this] {
         if (runtime_->frameCount() < kWarmFromFrame) return;
         if (main_->sceneController && main_->sceneController->isChanging()) return;
-        if (!main_->bitmapDataMaster || !main_->bitmapDataMaster->warmTown(kWarmPerFrame)) warming_.reset();
+        if (!main_->bitmapDataMaster->warmTown(kWarmPerFrame)) warming_.reset();
     });
 }
 

@@ -158,10 +158,11 @@ TEST_F(KitTest, TownPicturesLieAtTheirOffsets) {
     const Box dot = opaqueBox(*object);
     EXPECT_EQ(dot.left, 38) << "the cell point lies at minus the offset";
     EXPECT_EQ(dot.top, 28);
+    // Shadows are stored at half the size they are drawn at.
     const auto shadow = picture("MAP_SHADOW_BMP_12");
     ASSERT_TRUE(shadow);
-    EXPECT_EQ(shadow->width(), 20);
-    EXPECT_EQ(shadow->height(), 16);
+    EXPECT_EQ(shadow->width(), 10);
+    EXPECT_EQ(shadow->height(), 8);
     // A chip is one 6 x 6 block from its left corner: its far right corner is cell (6, 6).
     const auto chip = picture("MAP_CHIP_BMP_4");
     ASSERT_TRUE(chip);
@@ -170,7 +171,7 @@ TEST_F(KitTest, TownPicturesLieAtTheirOffsets) {
     EXPECT_EQ(opaqueBox(*chip).left, 384 - 2);
     EXPECT_EQ(opaqueBox(*chip).top, 96 - 2);
     // Shared shadows keep their own offset; balloons are drawn from their top-left corner.
-    EXPECT_EQ(opaqueBox(*picture("MAP_SHADOW_BMP_SMALL")).left, -22 + 32 - 2);
+    EXPECT_EQ(opaqueBox(*picture("MAP_SHADOW_BMP_SMALL")).left, (-22 + 32 - 2) / 2);
     EXPECT_EQ(opaqueBox(*picture("FUKIDASHI_BMP_TALK")).left, 0);
 }
 

@@ -52,6 +52,9 @@ TEST(BitmapDataMaster, WarmsTheTownAheadAFewAtATime) {
         pics.add(name);
     rt::Library lib(pics.dir);
     BitmapDataMaster cache(lib);
+    EXPECT_FALSE(cache.warmTown(2));  // nothing listed yet
+    cache.setTownPictures({"MAP_CHIP_BMP_1", "MAP_OBJECT_BMP_7", "MAP_OBJECT_BMP_8", "SELECT_BMP_TUTORIAL",
+                           "MAP_SHADOW_BMP_SMALL"});
     const auto asked = cache.getObjectBmp(8);  // already in the cache: not decoded again, not counted
 
     EXPECT_TRUE(cache.warmTown(2));  // the chip and object 7

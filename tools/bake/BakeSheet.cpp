@@ -61,8 +61,17 @@ bake::Result bakeSheet(const bake::Context& ctx) {
                 Placed p;
                 ls >> p.picture >> p.ox >> p.oy >> p.under >> p.ux >> p.uy;
                 if (p.under == "-") p.under.clear();
-                std::tie(p.width, p.height) = pngSize(kit::picturePath(ctx, p.picture));
-                if (!p.under.empty()) std::tie(p.underWidth, p.underHeight) = pngSize(kit::picturePath(ctx, p.under));
+                // Shadows are laid out at the size the field draws them.
+                const auto drawnSize = [&ctx](const std::string& name) {
+                    auto [w, h] = pngSize(kit::picturePath(ctx, name));
+                    if (kit::isShadowPicture(name) && w > 0) {
+                        w = static_cast<int>(std::lround(w / kit::kShadowScale));
+                        h = static_cast<int>(std::lround(h / kit::kShadowScale));
+                    }
+                    return std::pair{w, h};
+                };
+                std::tie(p.width, p.height) = drawnSize(p.picture);
+                if (!p.under.empty()) std::tie(p.underWidth, p.underHeight) = drawnSize(p.under);
                 if (p.width > 0) {
                     inputs.push_back(kit::picturePath(ctx, p.picture));
                     rows.back().second.push_back(p);

@@ -2,7 +2,8 @@
 // into the map's pictures: ground chips MAP_CHIP_BMP_<n> (one 6 x 6 cell block each, with
 // the retaining wall that shows where it stands above lower ground), objects
 // MAP_OBJECT_BMP_<n> and their shadows MAP_SHADOW_BMP_<n>, the shared shadows
-// MAP_SHADOW_BMP_CHARACTER and _SMALL, and the balloons FUKIDASHI_BMP_<kind>.
+// MAP_SHADOW_BMP_CHARACTER and _SMALL (every shadow at half size), and the balloons
+// FUKIDASHI_BMP_<kind>.
 //
 // An object's row gives the offset at which the field lays the picture's top-left corner
 // from the cell's point; parts are drawn around that point, so the table and the field agree
@@ -198,7 +199,7 @@ bake::Result bakeTownPictures(const bake::Context& ctx) {
             const std::string shadow = fmt::format("MAP_SHADOW_BMP_{}", number);
             if (const auto s = drawParts(row["shadow"], t, baseVars(palette, 1, 1), uid);
                 s && add({shadow, *s, static_cast<int>(ss.first), static_cast<int>(ss.second), -so.first, -so.second,
-                          t.where(row["shadow"])},
+                          t.where(row["shadow"]), kit::kShadowScale},
                          row)) {
                 item.under = shadow;
                 item.underX = -so.first;
@@ -223,7 +224,7 @@ bake::Result bakeTownPictures(const bake::Context& ctx) {
             const std::string name = (balloon ? "FUKIDASHI_BMP_" : "MAP_SHADOW_BMP_") + kind;
             const auto drawn = drawParts(row["parts"], t, baseVars(palette, 1, 1), uid);
             if (drawn && add({name, *drawn, static_cast<int>(size->first), static_cast<int>(size->second),
-                              -offset->first, -offset->second, t.where(row)},
+                              -offset->first, -offset->second, t.where(row), balloon ? 1.0 : kit::kShadowScale},
                              row))
                 markRow.items.push_back({name, -offset->first, -offset->second, "", 0, 0});
         }

@@ -315,11 +315,14 @@ std::optional<std::string> colour(const std::string& value, const Palette& palet
 }
 
 std::optional<Image> render(const std::string& content, int width, int height, double originX, double originY,
-                            const Palette& palette, const std::string& where, std::vector<std::string>& errors) {
+                            const Palette& palette, const std::string& where, std::vector<std::string>& errors,
+                            double scale) {
+    const auto scaled = [scale](int n) { return std::max(1, static_cast<int>(std::lround(n * scale))); };
     const std::string doc = fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\">\n"
-        "<g transform=\"translate({} {})\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n{}\n</g>\n</svg>\n",
-        width, height, number(originX), number(originY), content);
+        "<g transform=\"scale({}) translate({} {})\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n{}\n</g>\n"
+        "</svg>\n",
+        scaled(width), scaled(height), number(scale), number(originX), number(originY), content);
     std::vector<std::string> faults;
     const std::string svg = palette.apply(doc, where, faults);
     if (!faults.empty()) {
@@ -403,7 +406,7 @@ Result renderAll(const Context& ctx, const std::vector<Job>& jobs, const Palette
         const Job& job = jobs[static_cast<std::size_t>(i)];
         const fs::path png = picturePath(ctx, job.name);
         const std::string source =
-            fmt::format("{}x{}@{},{}\n{}", job.width, job.height, job.originX, job.originY, job.content);
+            fmt::format("{}x{}@{},{}*{}\n{}", job.width, job.height, job.originX, job.originY, job.scale, job.content);
         // The key holds the colours' values too, so a palette edit re-renders what it touches.
         std::vector<std::string> unused;
         const std::string key = palette.apply(source, job.where, unused);
@@ -416,7 +419,7 @@ Result renderAll(const Context& ctx, const std::vector<Job>& jobs, const Palette
         }
         std::vector<std::string> faults;
         const auto image =
-            render(job.content, job.width, job.height, job.originX, job.originY, palette, job.where, faults);
+            render(job.content, job.width, job.height, job.originX, job.originY, palette, job.where, faults, job.scale);
         const bool written = image && writePng(*image, png);
         if (image && !written) faults.push_back(fmt::format("{}: cannot write {}", job.where, png.string()));
         const std::lock_guard lock(mu);

@@ -73,8 +73,10 @@ std::optional<std::string> colour(const std::string& value, const Palette& palet
 
 // Wraps drawn SVG content into a picture of `width` x `height` whose origin lies at
 // (originX, originY) inside it, fills in the palette and renders it.
+// At `scale`, the picture is width x height times the scale, the drawing shrunk to fit.
 std::optional<Image> render(const std::string& content, int width, int height, double originX, double originY,
-                            const Palette& palette, const std::string& where, std::vector<std::string>& errors);
+                            const Palette& palette, const std::string& where, std::vector<std::string>& errors,
+                            double scale = 1);
 
 // The app package's picture file of a name.
 inline fs::path picturePath(const Context& ctx, const std::string& name) {
@@ -112,7 +114,13 @@ struct Job {
     int width = 0, height = 0;
     double originX = 0, originY = 0;  // where the origin lies inside the picture
     std::string where;                // "file:line" of the table row, for faults
+    double scale = 1;                 // stored at this fraction of its drawn size
 };
+
+// Ground shadows are soft flat shapes on large canvases: they are stored at half size and
+// the field draws them twice as large, a quarter of the pixels for the same look.
+constexpr double kShadowScale = 0.5;
+inline bool isShadowPicture(const std::string& name) { return name.starts_with("MAP_SHADOW_BMP_"); }
 
 // Where build-only outputs go: beside the app package, never inside it.
 fs::path buildDir(const Context& ctx);

@@ -189,7 +189,7 @@ int probeBareWindow(const ProbeOptions& o) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     SDL_RenderPresent(sdl);
-    fmt::print("ms {:.1f}\n", msSince(o.startNs, Clock::now()));
+    fmt::print("ms {:.1f}\nmib {:.1f}\n", msSince(o.startNs, Clock::now()), peakMiB());
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(w);
     SDL_Quit();
@@ -258,7 +258,9 @@ int probeMemory(const ProbeOptions& o) {
         }
         peak = peakMiB();
     }
-    fmt::print("pass1 {:.1f}\npass2 {:.1f}\nnote {}\n", pass[0], pass[1], episodesNote(n, unscripted));
+    const double cached = static_cast<double>(app.runner->main().bitmapDataMaster->bytesHeld()) / (1 << 20);
+    fmt::print("pass1 {:.1f}\npass2 {:.1f}\nnote {}, {:.1f} MiB of pictures cached\n", pass[0], pass[1],
+               episodesNote(n, unscripted), cached);
     return 0;
 }
 

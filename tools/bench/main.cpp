@@ -194,7 +194,9 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     else if (auto v = runProbe("memory", o)) {
         const double p1 = num(*v, "pass1"), p2 = num(*v, "pass2");
         const double growth = p1 > 0 ? 100 * (p2 - p1) / p1 : 0;
-        t.row(memory, fmt::format("{:.1f} MiB, 2nd pass +{:.2f} %{}", p2, growth, note(*v)),
+        const auto bare = runProbe("bare-window", o);
+        const std::string beside = bare ? fmt::format(", bare SDL window {:.1f} MiB", num(*bare, "mib")) : "";
+        t.row(memory, fmt::format("{:.1f} MiB, 2nd pass +{:.2f} %{}{}", p2, growth, beside, note(*v)),
               "250 MiB; 2nd pass adds < 2 %", p2 <= 250 && growth < 2);
     } else t.broken(memory, "250 MiB; 2nd pass adds < 2 %");
 

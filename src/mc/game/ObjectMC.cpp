@@ -25,6 +25,7 @@ void ObjectMC::changeObj(const std::string& _objTag, bool _isPlacement) {
         isLayerCheck = true;
     } else {
         objBmp = makeBitmap(bitmaps() ? bitmaps()->getShadowBmp(rule.groundAlias, isFukidashiShadow) : nullptr);
+        objBmp->setScale(BitmapDataMaster::SHADOW_SCALE);
         isLayerCheck = false;
         if (rule.flat) {
             addBmp = makeBitmap(bitmaps() ? bitmaps()->getObjectBmp(rule.groundAlias) : nullptr);
