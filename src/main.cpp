@@ -1,6 +1,6 @@
 // The game program. Options: --data-dir DIR, --settings FILE, --help, --version.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <filesystem>

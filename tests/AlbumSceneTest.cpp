@@ -98,7 +98,8 @@ TEST(AlbumScene, APhotoOpensItsPopupWhichHoldsThePagesUntilTheBackdropClosesIt) 
     EXPECT_TRUE(pop->part("_shareBtn")->visible());
     EXPECT_FALSE(pop->part("_dogaDialogMC")->visible());
     const std::string link = r.m.domain.empty() ? "" : "\nアプリ→https://" + r.m.domain + "/bv-mirel";
-    EXPECT_EQ(pop->getShareStr(), "Episode #01「夜桜の写真1」\n-----ステージ型短編ストーリー-----\n【ヨルテミア】" + link);
+    EXPECT_EQ(pop->getShareStr(),
+              "Episode #01「夜桜の写真1」\n-----ステージ型短編ストーリー-----\n【ヨルテミア】" + link);
 
     r.swipe(500, 200);  // held while the popup is open
     EXPECT_EQ(s->getPageNo(), 1);

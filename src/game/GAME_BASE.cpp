@@ -232,8 +232,7 @@ void GAME_BASE::build(HintCallback hint, PhotoHintCallback photoHint) {
     topAreaMC->removeAllChildren();
     setMap();
     // 15, 16: figures and the start arrangement.
-    for (int k = 1; k <= figures; ++k)
-        changeCharSection2(k, spec_.figures[k - 1].facing, spec_.figures[k - 1].height);
+    for (int k = 1; k <= figures; ++k) changeCharSection2(k, spec_.figures[k - 1].facing, spec_.figures[k - 1].height);
     applySpec();
     warpStepMax = spec_.warpStepMax;
     arrange();
@@ -267,14 +266,22 @@ void GAME_BASE::initCharArr(int n) {
 
 bool GAME_BASE::holds(const Cond& c) const {
     switch (c.kind) {
-    case Cond::Always: return true;
-    case Cond::StepIs: return missionStep == c.value;
-    case Cond::StepBelow: return missionStep < c.value;
-    case Cond::StepAtLeast: return missionStep >= c.value;
-    case Cond::HasItem: return getHaveItem(c.value);
-    case Cond::LacksItem: return !getHaveItem(c.value);
-    case Cond::Cleared: return isClear;
-    case Cond::NotCleared: return !isClear;
+        case Cond::Always:
+            return true;
+        case Cond::StepIs:
+            return missionStep == c.value;
+        case Cond::StepBelow:
+            return missionStep < c.value;
+        case Cond::StepAtLeast:
+            return missionStep >= c.value;
+        case Cond::HasItem:
+            return getHaveItem(c.value);
+        case Cond::LacksItem:
+            return !getHaveItem(c.value);
+        case Cond::Cleared:
+            return isClear;
+        case Cond::NotCleared:
+            return !isClear;
     }
     return false;
 }
@@ -294,8 +301,10 @@ int GAME_BASE::changeTalk(int k) {
     const auto& c = spec_.cast[k - 1];
     int state = std::min(getTalkStat(k) + 1, c.talkMax);
     if (c.turn >= 0) {
-        if (state == 1 && missionStep == c.turn) state = 2;
-        else if (state == 2 && missionStep < c.turn) state = 1;
+        if (state == 1 && missionStep == c.turn)
+            state = 2;
+        else if (state == 2 && missionStep < c.turn)
+            state = 1;
     }
     const int counted = state;
     for (const auto& r : spec_.talkRules)
@@ -312,11 +321,21 @@ void GAME_BASE::changemissionStep(int step) {
     for (const auto& a : spec_.stepActions) {
         if (a.step != step) continue;
         switch (a.op) {
-        case StepAction::StartAlert: startAlert(a.arg); break;
-        case StepAction::StopAlert: stopAlert(a.arg); break;
-        case StepAction::ShowChar: changeVisibleChar(a.arg, true); break;
-        case StepAction::HideChar: changeVisibleChar(a.arg, false); break;
-        case StepAction::RemoveChar: removeChar(a.arg); break;
+            case StepAction::StartAlert:
+                startAlert(a.arg);
+                break;
+            case StepAction::StopAlert:
+                stopAlert(a.arg);
+                break;
+            case StepAction::ShowChar:
+                changeVisibleChar(a.arg, true);
+                break;
+            case StepAction::HideChar:
+                changeVisibleChar(a.arg, false);
+                break;
+            case StepAction::RemoveChar:
+                removeChar(a.arg);
+                break;
         }
     }
 }
@@ -386,72 +405,75 @@ void GAME_BASE::runCharAnim() {
         return it == SHADOW_ARR.end() ? nullptr : rt::DisplayPtr(it->second);
     };
     switch (charAnimOrderFlg) {
-    case ANIM_TALK_JUMP:
-        ++talkAnimCount_;
-        if (talkingNpc) talkingNpc->setY(talkAnimPos_[talkAnimCount_]);
-        if (talkAnimCount_ >= 5) {
-            talkAnimCount_ = 0;
-            charAnimOrderFlg = ANIM_END;
-        }
-        break;
-    case ANIM_CHAR_SECTION2_EXIT:
-        for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC}) fade(*c, -0.05);
-        if (!charExitMC || reachedZero(charExitMC->alpha())) {
-            for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC})
-                if (*c) {
-                    (*c)->setAlpha(1);
-                    (*c)->setVisible(false);
-                }
-            charExitSub1MC.reset();
-            charExitSub2MC.reset();
-            charAnimOrderFlg = ANIM_END;
-        }
-        break;
-    case ANIM_CHAR_SECTION2_ENTER:
-        for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC}) fade(*c, 0.05);
-        if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
-            for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC})
-                if (*c) (*c)->setAlpha(1);
-            charEnterSub1MC.reset();
-            charEnterSub2MC.reset();
-            charAnimOrderFlg = ANIM_END;
-        }
-        break;
-    case ANIM_CHAR_NAZOTOKI_EXIT: {
-        auto shadow = shadowOf(charExitMC);
-        fade(charExitMC, -0.1);
-        if (shadow) shadow->setAlpha(shadow->alpha() - 0.1);
-        if (!charExitMC || reachedZero(charExitMC->alpha())) {
-            for (const rt::DisplayPtr& d : {rt::DisplayPtr(charExitMC), shadow})
-                if (d) {
-                    d->setAlpha(1);
-                    d->setVisible(false);
-                }
-            for (int k = 1; k <= charNum; ++k)
-                if (CHARACTER_ARR[k] == charExitMC) {
-                    if (auto piece = std::dynamic_pointer_cast<MapBase>(charExitMC)) piece->setIsVisibleCheck(false);
-                    if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) b->removeFukidashi();
-                }
-            charAnimOrderFlg = ANIM_END;
-        }
-        break;
-    }
-    case ANIM_CHAR_NAZOTOKI_ENTER: {
-        const std::array<rt::ClipPtr, 2> figs{charEnterMC, charEnterSub1MC};
-        for (const auto& f : figs) {
-            fade(f, 0.1);
-            if (auto s = shadowOf(f)) s->setAlpha(s->alpha() + 0.1);
-        }
-        if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
-            for (const auto& f : figs) {
-                if (f) f->setAlpha(1);
-                if (auto s = shadowOf(f)) s->setAlpha(1);
+        case ANIM_TALK_JUMP:
+            ++talkAnimCount_;
+            if (talkingNpc) talkingNpc->setY(talkAnimPos_[talkAnimCount_]);
+            if (talkAnimCount_ >= 5) {
+                talkAnimCount_ = 0;
+                charAnimOrderFlg = ANIM_END;
             }
-            charAnimOrderFlg = ANIM_END;
+            break;
+        case ANIM_CHAR_SECTION2_EXIT:
+            for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC}) fade(*c, -0.05);
+            if (!charExitMC || reachedZero(charExitMC->alpha())) {
+                for (auto* c : {&charExitMC, &charExitSub1MC, &charExitSub2MC})
+                    if (*c) {
+                        (*c)->setAlpha(1);
+                        (*c)->setVisible(false);
+                    }
+                charExitSub1MC.reset();
+                charExitSub2MC.reset();
+                charAnimOrderFlg = ANIM_END;
+            }
+            break;
+        case ANIM_CHAR_SECTION2_ENTER:
+            for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC}) fade(*c, 0.05);
+            if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
+                for (auto* c : {&charEnterMC, &charEnterSub1MC, &charEnterSub2MC})
+                    if (*c) (*c)->setAlpha(1);
+                charEnterSub1MC.reset();
+                charEnterSub2MC.reset();
+                charAnimOrderFlg = ANIM_END;
+            }
+            break;
+        case ANIM_CHAR_NAZOTOKI_EXIT: {
+            auto shadow = shadowOf(charExitMC);
+            fade(charExitMC, -0.1);
+            if (shadow) shadow->setAlpha(shadow->alpha() - 0.1);
+            if (!charExitMC || reachedZero(charExitMC->alpha())) {
+                for (const rt::DisplayPtr& d : {rt::DisplayPtr(charExitMC), shadow})
+                    if (d) {
+                        d->setAlpha(1);
+                        d->setVisible(false);
+                    }
+                for (int k = 1; k <= charNum; ++k)
+                    if (CHARACTER_ARR[k] == charExitMC) {
+                        if (auto piece = std::dynamic_pointer_cast<MapBase>(charExitMC))
+                            piece->setIsVisibleCheck(false);
+                        if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) b->removeFukidashi();
+                    }
+                charAnimOrderFlg = ANIM_END;
+            }
+            break;
         }
-        break;
-    }
-    default: charAnimOrderFlg = ANIM_END; break;
+        case ANIM_CHAR_NAZOTOKI_ENTER: {
+            const std::array<rt::ClipPtr, 2> figs{charEnterMC, charEnterSub1MC};
+            for (const auto& f : figs) {
+                fade(f, 0.1);
+                if (auto s = shadowOf(f)) s->setAlpha(s->alpha() + 0.1);
+            }
+            if (!charEnterMC || reachedOne(charEnterMC->alpha())) {
+                for (const auto& f : figs) {
+                    if (f) f->setAlpha(1);
+                    if (auto s = shadowOf(f)) s->setAlpha(1);
+                }
+                charAnimOrderFlg = ANIM_END;
+            }
+            break;
+        }
+        default:
+            charAnimOrderFlg = ANIM_END;
+            break;
     }
 }
 
@@ -510,11 +532,16 @@ void GAME_BASE::changeCharSection2(int k, const std::string& letter, int height)
     auto shadow = fig->childByName("_shadowMC");
     if (!person) return;
     int way = 0;
-    if (letter == "D") way = 1;
-    else if (letter == "R") way = 2;
-    else if (letter == "U") way = 3;
-    else if (letter == "L") way = 4;
-    else way = Tables::toInt(letter);
+    if (letter == "D")
+        way = 1;
+    else if (letter == "R")
+        way = 2;
+    else if (letter == "U")
+        way = 3;
+    else if (letter == "L")
+        way = 4;
+    else
+        way = Tables::toInt(letter);
     if (!section2Drawn_[k]) {
         person->removeAllChildren();
         person->addChild(std::make_shared<rt::Bitmap>());
@@ -538,11 +565,16 @@ void GAME_BASE::changeCharSection2(int k, const std::string& letter, int height)
 void GAME_BASE::changeCharNazotoki(int k, const std::string& letter) {
     auto fig = getCastMC(k);
     if (!fig) return;
-    if (letter == "X") turnToPlayer(fig);
-    else if (letter == "D") fig->gotoAndStop("STOP_DOWN");
-    else if (letter == "R") fig->gotoAndStop("STOP_RIGHT");
-    else if (letter == "U") fig->gotoAndStop("STOP_UP");
-    else if (letter == "L") fig->gotoAndStop("STOP_LEFT");
+    if (letter == "X")
+        turnToPlayer(fig);
+    else if (letter == "D")
+        fig->gotoAndStop("STOP_DOWN");
+    else if (letter == "R")
+        fig->gotoAndStop("STOP_RIGHT");
+    else if (letter == "U")
+        fig->gotoAndStop("STOP_UP");
+    else if (letter == "L")
+        fig->gotoAndStop("STOP_LEFT");
 }
 
 void GAME_BASE::changeVisibleChar(int k, bool shown) {
@@ -552,8 +584,10 @@ void GAME_BASE::changeVisibleChar(int k, bool shown) {
     if (auto it = SHADOW_ARR.find(fig->name()); it != SHADOW_ARR.end()) it->second->setVisible(shown);
     if (auto piece = std::dynamic_pointer_cast<MapBase>(fig)) piece->setIsVisibleCheck(shown);
     if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) {
-        if (shown) b->stopFukidashi();
-        else b->iniFukidashi();
+        if (shown)
+            b->stopFukidashi();
+        else
+            b->iniFukidashi();
     }
 }
 

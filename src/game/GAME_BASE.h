@@ -81,8 +81,8 @@ public:
     // --- constants
     static constexpr int CHAR_MOB = 99, CHAR_KEY = 100;
     static constexpr int TALK_CHAR_EVENT_NO = 1, TALK_MOB_EVENT_NO = 2, STAGE_EVENT_NO = 3;
-    static constexpr int ANIM_END = 0, ANIM_TALK_JUMP = 1, ANIM_CHAR_SECTION2_EXIT = 2,
-                         ANIM_CHAR_SECTION2_ENTER = 3, ANIM_CHAR_NAZOTOKI_EXIT = 4, ANIM_CHAR_NAZOTOKI_ENTER = 5;
+    static constexpr int ANIM_END = 0, ANIM_TALK_JUMP = 1, ANIM_CHAR_SECTION2_EXIT = 2, ANIM_CHAR_SECTION2_ENTER = 3,
+                         ANIM_CHAR_NAZOTOKI_EXIT = 4, ANIM_CHAR_NAZOTOKI_ENTER = 5;
     static constexpr std::array<int, 6> TALK_ANIM_Y{0, -4, -6, -4, -2, 0};
     static constexpr int EVENT_NONE = 0, EVENT_TALK = 1, EVENT_CHECK = 2, EVENT_PHOTO = 3;
     static constexpr int MOVE_NONE = 0, MOVE_RIGHT = 1, MOVE_LEFT = 2, MOVE_UP = 3, MOVE_DOWN = 4;
@@ -94,8 +94,8 @@ public:
     // with its strides CHARACTER_BMP_201_<way>_W1 and _W2, unless the episode's table names
     // another figure.
     static constexpr int PLAYER_BMP_NO = 201;
-    inline static const std::string TALK_EVENT = "10", ITEM_EVENT = "20", HOUSE_EVENT = "30",
-                                     CLEAR_EVENT = "40", PHOTO_EVENT = "50", STAGE_EVENT = "99";
+    inline static const std::string TALK_EVENT = "10", ITEM_EVENT = "20", HOUSE_EVENT = "30", CLEAR_EVENT = "40",
+                                    PHOTO_EVENT = "50", STAGE_EVENT = "99";
 
     // --- the episode factory: GAME_ + tag
     // `spec` is the episode's table, kept so that the content checker can ask which talks
@@ -123,7 +123,7 @@ public:
     void moveUp(bool sideRight);
     void moveDown(bool sideRight);
     void playerAnimStop();
-    void changeWay(int way);  // 1 right, 2 left, 3 up, 4 down
+    void changeWay(int way);                           // 1 right, 2 left, 3 up, 4 down
     void changeWayonKaiwa(const std::string& letter);  // "R", "L", "U", "D"
     bool checkChangeDashTimming() const;
     void changeDashMode();

@@ -24,11 +24,16 @@ int GAME_BASE::mobByTag(int tag) const {
 
 bool GAME_BASE::solidNow(const SolidRule& r) const {
     switch (r.kind) {
-    case SolidRule::Never: return false;
-    case SolidRule::Always: return true;
-    case SolidRule::UntilClear: return !isClear;
-    case SolidRule::FromStep: return missionStep >= r.step;
-    case SolidRule::UntilStep: return missionStep < r.step;
+        case SolidRule::Never:
+            return false;
+        case SolidRule::Always:
+            return true;
+        case SolidRule::UntilClear:
+            return !isClear;
+        case SolidRule::FromStep:
+            return missionStep >= r.step;
+        case SolidRule::UntilStep:
+            return missionStep < r.step;
     }
     return false;
 }
@@ -130,8 +135,10 @@ void GAME_BASE::turnToPlayer(const rt::ClipPtr& figure) {
     if (!figure) return;
     const bool higher = playerMC->y() < figure->y();
     const bool leftOf = playerMC->x() <= figure->x();
-    if (higher) figure->gotoAndStop(leftOf ? "STOP_UP" : "STOP_RIGHT");
-    else figure->gotoAndStop(leftOf ? "STOP_LEFT" : "STOP_DOWN");
+    if (higher)
+        figure->gotoAndStop(leftOf ? "STOP_UP" : "STOP_RIGHT");
+    else
+        figure->gotoAndStop(leftOf ? "STOP_LEFT" : "STOP_DOWN");
 }
 
 void GAME_BASE::changeCharTalkEvent() {
@@ -147,13 +154,17 @@ void GAME_BASE::changeCharTalkEvent() {
 }
 
 void GAME_BASE::changeCheckEvent() {
-    if (eventTarget == 99) comStageEvent(eventNo);
-    else stageEvent(eventNo);
+    if (eventTarget == 99)
+        comStageEvent(eventNo);
+    else
+        stageEvent(eventNo);
 }
 
 void GAME_BASE::comStageEvent(int n) {
-    if (n == 92 || n == 93 || n == 94) setTalk("base_talk_1");
-    else if (n == 99) setTalk("base_tutorial");
+    if (n == 92 || n == 93 || n == 94)
+        setTalk("base_talk_1");
+    else if (n == 99)
+        setTalk("base_tutorial");
 }
 
 // The table's stage events: examined while on and its condition holds, the talk plays.
@@ -166,8 +177,7 @@ void GAME_BASE::stageEvent(int n) {
 }
 
 int GAME_BASE::checkIventStat(int n) {
-    if (n >= 1 && n <= static_cast<int>(spec_.events.size()) && spec_.events[n - 1].gated)
-        return getStageEventStat(n);
+    if (n >= 1 && n <= static_cast<int>(spec_.events.size()) && spec_.events[n - 1].gated) return getStageEventStat(n);
     return 0;
 }
 
@@ -180,8 +190,10 @@ void GAME_BASE::setTalk(const std::string& tag) {
 }
 
 void GAME_BASE::changeTarget(int k) {
-    if (eventTarget == CHAR_MOB) talkingNpc = getMobMC(k);
-    else talkingNpc = getCastMC(k);
+    if (eventTarget == CHAR_MOB)
+        talkingNpc = getMobMC(k);
+    else
+        talkingNpc = getCastMC(k);
 }
 
 void GAME_BASE::changeSection2Target(int k) {
@@ -201,8 +213,10 @@ void GAME_BASE::changeAllTalkFukidashi(bool open) {
             b->closeFukidashi();
         }
     };
-    for (int k = 1; k < static_cast<int>(EVENT_ARR[TALK_CHAR_EVENT_NO].size()); ++k) each(EVENT_ARR[TALK_CHAR_EVENT_NO][k]);
-    for (int m = 1; m < static_cast<int>(EVENT_ARR[TALK_MOB_EVENT_NO].size()); ++m) each(EVENT_ARR[TALK_MOB_EVENT_NO][m]);
+    for (int k = 1; k < static_cast<int>(EVENT_ARR[TALK_CHAR_EVENT_NO].size()); ++k)
+        each(EVENT_ARR[TALK_CHAR_EVENT_NO][k]);
+    for (int m = 1; m < static_cast<int>(EVENT_ARR[TALK_MOB_EVENT_NO].size()); ++m)
+        each(EVENT_ARR[TALK_MOB_EVENT_NO][m]);
 }
 
 void GAME_BASE::initStageEvent(int m) {

@@ -126,8 +126,10 @@ void GAME_BASE::setMap() {
                     const auto v = mapgeo::toView({x, y});
                     mark->setPosition(v.x, v.y);
                     bottomAreaMC->addChild(mark);
-                    if (code < 600) pushEventMC(code, *mark, {x, y}, i, mark);
-                    else pushPhotoEventMC(code, y, x, i, mark);
+                    if (code < 600)
+                        pushEventMC(code, *mark, {x, y}, i, mark);
+                    else
+                        pushPhotoEventMC(code, y, x, i, mark);
                 }
             } else if (code >= 700 && code <= 799) {
                 const int k = indexOf(SECTION2_CHAR_POS_ARR, code);
@@ -153,9 +155,12 @@ void GAME_BASE::setMap() {
                 finish(fig, ground(x, y, codeText));
             } else {
                 std::shared_ptr<MapBase> p;
-                if (code == 491) p = funsuiAnimMC = std::make_shared<AnimFunsuiMC>(pc, x, y);
-                else if (code == 492) p = tellBoxAnimMC = std::make_shared<AnimTellBoxMC>(pc, x, y);
-                else p = std::make_shared<ObjectMC>(pc, x, y);
+                if (code == 491)
+                    p = funsuiAnimMC = std::make_shared<AnimFunsuiMC>(pc, x, y);
+                else if (code == 492)
+                    p = tellBoxAnimMC = std::make_shared<AnimTellBoxMC>(pc, x, y);
+                else
+                    p = std::make_shared<ObjectMC>(pc, x, y);
                 p->changeObj(codeText, true);
                 stand(p, x, y);
                 auto g = ground(x, y, codeText);
@@ -239,11 +244,20 @@ void GAME_BASE::changeVisibleMap(int direction, bool shown) {
     int x0 = playerMapX - VIEW_RANGE, x1 = playerMapX + VIEW_RANGE;
     int y0 = playerMapY - VIEW_RANGE, y1 = playerMapY + VIEW_RANGE;
     switch (direction) {
-    case MOVE_RIGHT: x0 = x1 = shown ? playerMapX + VIEW_RANGE : playerMapX - VIEW_RANGE; break;
-    case MOVE_LEFT: x0 = x1 = shown ? playerMapX - VIEW_RANGE : playerMapX + VIEW_RANGE; break;
-    case MOVE_UP: y0 = y1 = shown ? playerMapY - VIEW_RANGE : playerMapY + VIEW_RANGE; break;
-    case MOVE_DOWN: y0 = y1 = shown ? playerMapY + VIEW_RANGE : playerMapY - VIEW_RANGE; break;
-    default: break;
+        case MOVE_RIGHT:
+            x0 = x1 = shown ? playerMapX + VIEW_RANGE : playerMapX - VIEW_RANGE;
+            break;
+        case MOVE_LEFT:
+            x0 = x1 = shown ? playerMapX - VIEW_RANGE : playerMapX + VIEW_RANGE;
+            break;
+        case MOVE_UP:
+            y0 = y1 = shown ? playerMapY - VIEW_RANGE : playerMapY + VIEW_RANGE;
+            break;
+        case MOVE_DOWN:
+            y0 = y1 = shown ? playerMapY + VIEW_RANGE : playerMapY - VIEW_RANGE;
+            break;
+        default:
+            break;
     }
     x0 = std::max(x0, 1), y0 = std::max(y0, 1);
     x1 = std::min(x1, cols - 2), y1 = std::min(y1, rows - 2);

@@ -21,10 +21,14 @@ bool onStairs(int x, int y) {
 
 const char* walkLabel(int dir) {
     switch (dir) {
-    case GAME_BASE::MOVE_RIGHT: return "GOTO_RIGHT";
-    case GAME_BASE::MOVE_LEFT: return "GOTO_LEFT";
-    case GAME_BASE::MOVE_UP: return "GOTO_UP";
-    default: return "GOTO_DOWN";
+        case GAME_BASE::MOVE_RIGHT:
+            return "GOTO_RIGHT";
+        case GAME_BASE::MOVE_LEFT:
+            return "GOTO_LEFT";
+        case GAME_BASE::MOVE_UP:
+            return "GOTO_UP";
+        default:
+            return "GOTO_DOWN";
     }
 }
 
@@ -41,10 +45,18 @@ void GAME_BASE::moveTry(int dir, bool flag) {
     const int x = playerMapX, y = playerMapY;
     MapCell first, second;
     switch (dir) {
-    case MOVE_RIGHT: first = {x + 2, y}, second = {x + 2, y + 1}; break;
-    case MOVE_LEFT: first = {x - 1, y}, second = {x - 1, y + 1}; break;
-    case MOVE_UP: first = {x, y - 1}, second = {x + 1, y - 1}; break;
-    default: first = {x, y + 2}, second = {x + 1, y + 2}; break;
+        case MOVE_RIGHT:
+            first = {x + 2, y}, second = {x + 2, y + 1};
+            break;
+        case MOVE_LEFT:
+            first = {x - 1, y}, second = {x - 1, y + 1};
+            break;
+        case MOVE_UP:
+            first = {x, y - 1}, second = {x + 1, y - 1};
+            break;
+        default:
+            first = {x, y + 2}, second = {x + 1, y + 2};
+            break;
     }
     eventFlg = 0;
     const Probe a = probe(first);
@@ -74,8 +86,10 @@ void GAME_BASE::moveTry(int dir, bool flag) {
         }
         fixedFlg = 1;
         const bool horizontal = dir == MOVE_RIGHT || dir == MOVE_LEFT;
-        if (horizontal) moveTry(flag ? MOVE_UP : MOVE_DOWN, false);
-        else moveTry(flag ? MOVE_RIGHT : MOVE_LEFT, false);
+        if (horizontal)
+            moveTry(flag ? MOVE_UP : MOVE_DOWN, false);
+        else
+            moveTry(flag ? MOVE_RIGHT : MOVE_LEFT, false);
         return;
     }
     if (fixedFlg == 0) blockedFlg = 0;
@@ -124,11 +138,20 @@ void GAME_BASE::walkFrame() {
     const int u = oneMoveX, v = oneMoveY;
     int dx = 0, dy = 0;
     switch (moveFlg) {
-    case MOVE_RIGHT: dx = u, dy = -v; break;
-    case MOVE_LEFT: dx = -u, dy = v; break;
-    case MOVE_UP: dx = -u, dy = -v; break;
-    case MOVE_DOWN: dx = u, dy = v; break;
-    default: break;
+        case MOVE_RIGHT:
+            dx = u, dy = -v;
+            break;
+        case MOVE_LEFT:
+            dx = -u, dy = v;
+            break;
+        case MOVE_UP:
+            dx = -u, dy = -v;
+            break;
+        case MOVE_DOWN:
+            dx = u, dy = v;
+            break;
+        default:
+            break;
     }
     playerMC->setPosition(playerMC->x() + dx, playerMC->y() + dy);
     setPosition(x() - dx, y() - dy);
@@ -162,19 +185,32 @@ void GAME_BASE::playerAnimStop() {
 
 void GAME_BASE::changeWay(int way) {
     switch (way) {
-    case 1: personMC->gotoAndStop("STOP_RIGHT"); break;
-    case 2: personMC->gotoAndStop("STOP_LEFT"); break;
-    case 3: personMC->gotoAndStop("STOP_UP"); break;
-    case 4: personMC->gotoAndStop("STOP_DOWN"); break;
-    default: break;
+        case 1:
+            personMC->gotoAndStop("STOP_RIGHT");
+            break;
+        case 2:
+            personMC->gotoAndStop("STOP_LEFT");
+            break;
+        case 3:
+            personMC->gotoAndStop("STOP_UP");
+            break;
+        case 4:
+            personMC->gotoAndStop("STOP_DOWN");
+            break;
+        default:
+            break;
     }
 }
 
 void GAME_BASE::changeWayonKaiwa(const std::string& letter) {
-    if (letter == "R") changeWay(1);
-    else if (letter == "L") changeWay(2);
-    else if (letter == "U") changeWay(3);
-    else if (letter == "D") changeWay(4);
+    if (letter == "R")
+        changeWay(1);
+    else if (letter == "L")
+        changeWay(2);
+    else if (letter == "U")
+        changeWay(3);
+    else if (letter == "D")
+        changeWay(4);
 }
 
 bool GAME_BASE::checkChangeDashTimming() const {

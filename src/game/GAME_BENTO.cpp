@@ -8,7 +8,11 @@
 const EpisodeSpec& bentoSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 816, .bmp = 69, .eventTag = 100601, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 879, .bmp = 70, .eventTag = 102002, .talkMax = 4, .solid = {SolidRule::UntilStep, 3},
+                 {.spot = 879,
+                  .bmp = 70,
+                  .eventTag = 102002,
+                  .talkMax = 4,
+                  .solid = {SolidRule::UntilStep, 3},
                   .facing = "L"},
                  {.spot = 869, .bmp = 58, .eventTag = 101603, .talkMax = 3, .solid = {SolidRule::Always}},
                  {.spot = 874, .bmp = 63, .eventTag = 101704, .talkMax = 3, .solid = {SolidRule::Always}}},
@@ -36,8 +40,10 @@ bool GAME_BENTO::checkClearCondi() const {
 int GAME_BENTO::changeTalk(int k) {
     int state = GAME_BASE::changeTalk(k);
     if (k == CHAR_NO_GIRL) {
-        if (state == 3 && checkClearCondi()) state = 4;
-        else if (state == 4 && !checkClearCondi()) state = 3;
+        if (state == 3 && checkClearCondi())
+            state = 4;
+        else if (state == 4 && !checkClearCondi())
+            state = 3;
         talkStat[k] = state;
     }
     return state;

@@ -8,11 +8,20 @@ const EpisodeSpec& birthSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 937, .bmp = 128, .eventTag = 103601, .talkMax = 2, .solid = {SolidRule::UntilClear}},
                  {.spot = 938, .bmp = 129, .eventTag = 103602, .facing = "L", .noBalloon = true},
-                 {.spot = 939, .bmp = 130, .eventTag = 103603, .talkMax = 4, .solid = {SolidRule::UntilClear},
+                 {.spot = 939,
+                  .bmp = 130,
+                  .eventTag = 103603,
+                  .talkMax = 4,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "R"},
                  {.spot = 940, .bmp = 131, .eventTag = 103604, .talkMax = 1, .hidden = true, .noBalloon = true},
                  {.spot = 941, .bmp = 132, .eventTag = 103605, .talkMax = 1, .hidden = true, .noBalloon = true},
-                 {.spot = 942, .bmp = 133, .eventTag = 103606, .talkMax = 1, .facing = "L", .hidden = true,
+                 {.spot = 942,
+                  .bmp = 133,
+                  .eventTag = 103606,
+                  .talkMax = 1,
+                  .facing = "L",
+                  .hidden = true,
                   .noBalloon = true}},
         .talkRules = {{.cast = 3, .state = 1, .when = Cond::stepIs(1), .use = 2},
                       {.cast = 3, .state = 2, .when = Cond::stepBelow(1), .use = 1},
@@ -30,17 +39,24 @@ const EpisodeSpec& birthSpec() {
 
 bool* GAME_BIRTH::foundFlag(int k) {
     switch (k) {
-    case CHAR_NO_CAT_BLACK: return &isFindCatBlack;
-    case CHAR_NO_CAT_WHITE: return &isFindCatWhite;
-    case CHAR_NO_CAT_MARBLE: return &isFindCatMarble;
-    default: return nullptr;
+        case CHAR_NO_CAT_BLACK:
+            return &isFindCatBlack;
+        case CHAR_NO_CAT_WHITE:
+            return &isFindCatWhite;
+        case CHAR_NO_CAT_MARBLE:
+            return &isFindCatMarble;
+        default:
+            return nullptr;
     }
 }
 
 void GAME_BIRTH::convertText() {
-    if (findCnt == 1) convertWord = TALK_SH_1;
-    else if (findCnt == 2) convertWord = TALK_SH_2;
-    else if (findCnt == 3) convertWord = TALK_SH_3;
+    if (findCnt == 1)
+        convertWord = TALK_SH_1;
+    else if (findCnt == 2)
+        convertWord = TALK_SH_2;
+    else if (findCnt == 3)
+        convertWord = TALK_SH_3;
 }
 
 // A kitten's talk is its find. A kitten already found is not counted again, and its line
@@ -59,7 +75,7 @@ int GAME_BIRTH::checkTalkIventStat(int k) { return k == CHAR_NO_HUSBAND ? 1 : 0;
 
 int GAME_BIRTH::checkAdvance(const std::string& tag) {
     if (!isClear && tag == "103602" && missionStep != 2) return 1;
-    const int kitten = tag == "103604" ? CHAR_NO_CAT_BLACK
+    const int kitten = tag == "103604"   ? CHAR_NO_CAT_BLACK
                        : tag == "103605" ? CHAR_NO_CAT_WHITE
                        : tag == "103606" ? CHAR_NO_CAT_MARBLE
                                          : 0;

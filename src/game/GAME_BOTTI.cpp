@@ -34,8 +34,10 @@ void GAME_BOTTI::arrange() {
 int GAME_BOTTI::changeTalk(int k) {
     int state = GAME_BASE::changeTalk(k);
     if (k == CHAR_NO_IRAININ) {
-        if (state == 4 && canGetFlg == 1) state = 5;
-        else if (state == 5 && canGetFlg == 0) state = 4;
+        if (state == 4 && canGetFlg == 1)
+            state = 5;
+        else if (state == 5 && canGetFlg == 0)
+            state = 4;
         talkStat[k] = state;
     }
     return state;

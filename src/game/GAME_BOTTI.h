@@ -16,8 +16,7 @@ const EpisodeSpec& bottiSpec();
 
 class GAME_BOTTI : public GAME_BASE {
 public:
-    static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_NONBIRI_BOY = 2, CHAR_NO_MAJIME_GIRL = 3,
-                         CHAR_NO_WANPAKU_BOY = 4;
+    static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_NONBIRI_BOY = 2, CHAR_NO_MAJIME_GIRL = 3, CHAR_NO_WANPAKU_BOY = 4;
     static constexpr int EVENT_NO_CAN = 1;
     static constexpr int ITEM_NO_CAN = 1;
     inline static const std::string TAG_CAN = "993801";

@@ -11,19 +11,33 @@
 // kept hidden, so only section-2 figure 4 ever shows her.
 const EpisodeSpec& finalSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 951, .bmp = 145, .eventTag = 104001, .talkMax = 2, .solid = {SolidRule::UntilClear},
-                  .hidden = true},
-                 {.spot = 952, .bmp = 144, .eventTag = 104002, .solid = {SolidRule::UntilClear}, .hidden = true,
-                  .noBalloon = true},
-                 {.spot = 953, .bmp = 146, .eventTag = 104003, .solid = {SolidRule::UntilClear}, .hidden = true,
-                  .noBalloon = true},
-                 {.spot = 954, .bmp = 145, .eventTag = 104005, .hidden = true, .noBalloon = true},
-                 {.spot = 881, .bmp = 147, .eventTag = 102102, .talkMax = 2, .solid = {SolidRule::Always},
-                  .facing = "L"}},
+        .cast =
+            {{.spot = 951,
+              .bmp = 145,
+              .eventTag = 104001,
+              .talkMax = 2,
+              .solid = {SolidRule::UntilClear},
+              .hidden = true},
+             {.spot = 952,
+              .bmp = 144,
+              .eventTag = 104002,
+              .solid = {SolidRule::UntilClear},
+              .hidden = true,
+              .noBalloon = true},
+             {.spot = 953,
+              .bmp = 146,
+              .eventTag = 104003,
+              .solid = {SolidRule::UntilClear},
+              .hidden = true,
+              .noBalloon = true},
+             {.spot = 954, .bmp = 145, .eventTag = 104005, .hidden = true, .noBalloon = true},
+             {.spot = 881, .bmp = 147, .eventTag = 102102, .talkMax = 2, .solid = {SolidRule::Always}, .facing = "L"}},
         .talkRules = {{.cast = 1, .state = 1, .when = Cond::hasItem(1), .use = 2},
                       {.cast = 1, .state = 2, .when = Cond::lacksItem(1), .use = 1},
                       {.cast = 5, .state = 2, .when = Cond::lacksItem(1), .use = 1}},
-        .figures = {{.spot = 781, .facing = "D"}, {.spot = 782, .facing = "D"}, {.spot = 783, .facing = "U"},
+        .figures = {{.spot = 781, .facing = "D"},
+                    {.spot = 782, .facing = "D"},
+                    {.spot = 783, .facing = "U"},
                     {.spot = 784, .facing = "L"}},
         .items = 1,
         .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}, {.cast = 3, .figure = 3}},
@@ -41,8 +55,10 @@ void GAME_FINAL::arrange() {
 
 void GAME_FINAL::setSelect(int n) {
     selectNo = n;
-    if (n == SELECT_KIPPU_MORNING) convertWord = TALK_KIPPU_MORNING;
-    else if (n == SELECT_KIPPU_EVENING) convertWord = TALK_KIPPU_EVENING;
+    if (n == SELECT_KIPPU_MORNING)
+        convertWord = TALK_KIPPU_MORNING;
+    else if (n == SELECT_KIPPU_EVENING)
+        convertWord = TALK_KIPPU_EVENING;
 }
 
 // The morning answer is acted on once: the sale follows as its own talk, and the end of
@@ -61,9 +77,7 @@ void GAME_FINAL::kaiwaEnd() {
     if (getStageEventStat(eventPhotoNo) == 0) startAlert(eventPhotoNo);
 }
 
-int GAME_FINAL::checkTalkIventStat(int k) {
-    return k == CHAR_NO_FATHER || k == CHAR_NO_GRANDMA ? 1 : 0;
-}
+int GAME_FINAL::checkTalkIventStat(int k) { return k == CHAR_NO_FATHER || k == CHAR_NO_GRANDMA ? 1 : 0; }
 
 // The parents come in together during the opening; her balloon stays shut until it ends.
 void GAME_FINAL::charEnterNazotoki(int t) {

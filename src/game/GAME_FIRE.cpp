@@ -16,7 +16,9 @@ const EpisodeSpec& fireSpec() {
                  {.spot = 911, .bmp = 16, .eventTag = 102803, .talkMax = 3, .turn = 2, .facing = "R"},
                  {.spot = 912, .bmp = 6, .eventTag = 102804, .facing = "L", .noBalloon = true},
                  {.spot = 913, .bmp = 98, .eventTag = 102805, .talkMax = 1}},
-        .figures = {{.spot = 718, .facing = "R"}, {.spot = 722, .facing = "D"}, {.spot = 723, .facing = "L"},
+        .figures = {{.spot = 718, .facing = "R"},
+                    {.spot = 722, .facing = "D"},
+                    {.spot = 723, .facing = "L"},
                     {.spot = 725, .facing = "L"}},
         .events = {{.object = 530, .startStat = 1}},
         .items = 1,
@@ -45,9 +47,12 @@ int GAME_FIRE::changeTalk(int k) {
     }
     if (k != CHAR_NO_IRAININ_CHILD_PLACE) return GAME_BASE::changeTalk(k);
     int state = std::min(getTalkStat(k) + 1, spec().cast[k - 1].talkMax);
-    if (missionStep == 1) state = getHaveItem(ITEM_NO_MATTI) ? 2 : 1;
-    else if (missionStep == 2) state = 3;
-    else if (missionStep == 3) state = 4;
+    if (missionStep == 1)
+        state = getHaveItem(ITEM_NO_MATTI) ? 2 : 1;
+    else if (missionStep == 2)
+        state = 3;
+    else if (missionStep == 3)
+        state = 4;
     talkStat[k] = state;
     return state;
 }

@@ -21,9 +21,9 @@ const EpisodeSpec& himitsuSpec();
 
 class GAME_HIMITSU : public GAME_BASE {
 public:
-    static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_BOY_KINBEN = 2, CHAR_NO_BOY_UCHIKI = 3,
-                         CHAR_NO_GIRL_TSUYOKI = 4, CHAR_NO_BOY_KINJO = 5, CHAR_NO_BOY_KINJO_SAKURA = 6,
-                         CHAR_NO_BOY_KINJO_BENCHI = 7, CHAR_NO_BOY_KINJO_FUJI = 8;
+    static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_BOY_KINBEN = 2, CHAR_NO_BOY_UCHIKI = 3, CHAR_NO_GIRL_TSUYOKI = 4,
+                         CHAR_NO_BOY_KINJO = 5, CHAR_NO_BOY_KINJO_SAKURA = 6, CHAR_NO_BOY_KINJO_BENCHI = 7,
+                         CHAR_NO_BOY_KINJO_FUJI = 8;
     static constexpr int EVENT_NO_FRIEND1 = 1, EVENT_NO_FRIEND2 = 2;
     inline static const std::string TALK_SH_1 = "（…あと2人か。）";
     inline static const std::string TALK_SH_2 = "（…あと1人か。）";

@@ -6,23 +6,38 @@
 
 const EpisodeSpec& ipponzakuraSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 803, .bmp = 3, .eventTag = 100201, .talkMax = GAME_IPPONZAKURA::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear}, .facing = "L"},
+        .cast = {{.spot = 803,
+                  .bmp = 3,
+                  .eventTag = 100201,
+                  .talkMax = GAME_IPPONZAKURA::TALK_MAX_1,
+                  .solid = {SolidRule::UntilClear},
+                  .facing = "L"},
                  {.spot = 804, .bmp = 4, .eventTag = 100202}},
         .figures = {{.spot = 703, .facing = "U", .height = -96}, {.spot = 704, .facing = "U", .height = -96}},
         // The sketch spots stay quiet until the sketchbook is handed over, and each view is
         // drawn once: its alert closes with its talk.
-        .events = {{.object = 501, .startStat = 1, .gated = true, .talk = "talk_3", .when = Cond::notCleared(),
+        .events = {{.object = 501,
+                    .startStat = 1,
+                    .gated = true,
+                    .talk = "talk_3",
+                    .when = Cond::notCleared(),
                     .stopOnExamine = true},
-                   {.object = 502, .startStat = 1, .gated = true, .talk = "talk_4", .when = Cond::notCleared(),
+                   {.object = 502,
+                    .startStat = 1,
+                    .gated = true,
+                    .talk = "talk_4",
+                    .when = Cond::notCleared(),
                     .stopOnExamine = true},
-                   {.object = 514, .startStat = 1, .gated = true, .talk = "talk_5", .when = Cond::notCleared(),
+                   {.object = 514,
+                    .startStat = 1,
+                    .gated = true,
+                    .talk = "talk_5",
+                    .when = Cond::notCleared(),
                     .stopOnExamine = true}},
         .items = 4,
         .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_KAWABE},
                         {.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_JINJA},
-                        {.step = 1, .op = StepAction::StartAlert,
-                         .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_IPPONZAKURA}},
+                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_IPPONZAKURA}},
         .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}},
         // The benches' notes, which the script plays when a bench cell stops the player.
         .ownTalks = {"talk_2"}};
@@ -61,10 +76,17 @@ int GAME_IPPONZAKURA::changeTalk(int k) {
     int state = std::min(getTalkStat(k) + 1, TALK_MAX_1);
     const int held = sketchesHeld();
     switch (state) {
-    case 2: state = held == 3 ? 4 : held >= 1 ? 3 : 2; break;
-    case 3: state = held == 3 ? 4 : held == 0 ? 2 : 3; break;
-    case 4: state = held == 3 ? 4 : 3; break;
-    default: break;
+        case 2:
+            state = held == 3 ? 4 : held >= 1 ? 3 : 2;
+            break;
+        case 3:
+            state = held == 3 ? 4 : held == 0 ? 2 : 3;
+            break;
+        case 4:
+            state = held == 3 ? 4 : 3;
+            break;
+        default:
+            break;
     }
     talkStat[k] = state;
     return state;
@@ -73,15 +95,17 @@ int GAME_IPPONZAKURA::changeTalk(int k) {
 void GAME_IPPONZAKURA::stageEvent(int n) {
     if (isClear) return;
     switch (n) {
-    case EVENT_NO_BENCH_TALK_2:
-        setTalk("talk_2");
-        benchiTalk2Flg = true;
-        break;
-    case EVENT_NO_BENCH_TALK_3:
-        setTalk("talk_2");
-        benchiTalk3Flg = true;
-        break;
-    default: GAME_BASE::stageEvent(n); break;
+        case EVENT_NO_BENCH_TALK_2:
+            setTalk("talk_2");
+            benchiTalk2Flg = true;
+            break;
+        case EVENT_NO_BENCH_TALK_3:
+            setTalk("talk_2");
+            benchiTalk3Flg = true;
+            break;
+        default:
+            GAME_BASE::stageEvent(n);
+            break;
     }
 }
 

@@ -5,20 +5,34 @@
 // The flashy girl keeps her errand talk for step 1 and the clerk her sale for step 3. The
 // three girls stand in the way until the clear; the stand and the moped by the pond always.
 const EpisodeSpec& jyumojiSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 840, .bmp = 41, .eventTag = 101101, .talkMax = GAME_JYUMOJI::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear}},
-                 {.spot = 816, .bmp = 42, .eventTag = 100601, .talkMax = GAME_JYUMOJI::TALK_MAX_2, .turn = 1,
-                  .solid = {SolidRule::UntilClear}, .facing = "L"},
-                 {.spot = 842, .bmp = 43, .eventTag = 101103, .talkMax = GAME_JYUMOJI::TALK_MAX_3,
-                  .solid = {SolidRule::UntilClear}},
-                 {.spot = 843, .bmp = 44, .eventTag = 101104, .talkMax = GAME_JYUMOJI::TALK_MAX_4, .turn = 3,
-                  .solid = {SolidRule::Always}}},
-        .figures = {{.spot = 718, .facing = "L"}},
-        .events = {{.object = 512, .startStat = 1}, {.object = 513, .startStat = 1}},
-        .items = 1,
-        .solidTags = {{.tag = 991101, .when = Cond::always()}},
-        .clearSwaps = {{.cast = 1, .figure = 1}}};
+    static const EpisodeSpec s{.cast = {{.spot = 840,
+                                         .bmp = 41,
+                                         .eventTag = 101101,
+                                         .talkMax = GAME_JYUMOJI::TALK_MAX_1,
+                                         .solid = {SolidRule::UntilClear}},
+                                        {.spot = 816,
+                                         .bmp = 42,
+                                         .eventTag = 100601,
+                                         .talkMax = GAME_JYUMOJI::TALK_MAX_2,
+                                         .turn = 1,
+                                         .solid = {SolidRule::UntilClear},
+                                         .facing = "L"},
+                                        {.spot = 842,
+                                         .bmp = 43,
+                                         .eventTag = 101103,
+                                         .talkMax = GAME_JYUMOJI::TALK_MAX_3,
+                                         .solid = {SolidRule::UntilClear}},
+                                        {.spot = 843,
+                                         .bmp = 44,
+                                         .eventTag = 101104,
+                                         .talkMax = GAME_JYUMOJI::TALK_MAX_4,
+                                         .turn = 3,
+                                         .solid = {SolidRule::Always}}},
+                               .figures = {{.spot = 718, .facing = "L"}},
+                               .events = {{.object = 512, .startStat = 1}, {.object = 513, .startStat = 1}},
+                               .items = 1,
+                               .solidTags = {{.tag = 991101, .when = Cond::always()}},
+                               .clearSwaps = {{.cast = 1, .figure = 1}}};
     return s;
 }
 
@@ -30,8 +44,10 @@ void GAME_JYUMOJI::setSelect(int button) {
     if (selectNum > CREAPE_SELECT_MAX) return;
     SELECT_STAT_ARR[selectNum] = button;
     const std::string word = SELECT_WORD_ARR[selectNum][button - 1];
-    if (selectNum == 1) convertWord = word;
-    else convertWord += word;
+    if (selectNum == 1)
+        convertWord = word;
+    else
+        convertWord += word;
 }
 
 bool GAME_JYUMOJI::checkSelect() const {
@@ -60,20 +76,26 @@ int GAME_JYUMOJI::changeTalk(int k) {
     // the order before her talk names it.
     int state;
     switch (missionStep) {
-    case 0:
-    case 1: state = 1; break;
-    case 2: state = 2; break;
-    case 3:
-        if (!getHaveItem(ITEM_NO_CREPE)) {
-            state = 3;
-        } else if (checkSelect()) {
-            state = 5;
-        } else {
-            resetSelect();
-            state = 4;
-        }
-        break;
-    default: state = std::min(getTalkStat(k) + 1, TALK_MAX_3); break;
+        case 0:
+        case 1:
+            state = 1;
+            break;
+        case 2:
+            state = 2;
+            break;
+        case 3:
+            if (!getHaveItem(ITEM_NO_CREPE)) {
+                state = 3;
+            } else if (checkSelect()) {
+                state = 5;
+            } else {
+                resetSelect();
+                state = 4;
+            }
+            break;
+        default:
+            state = std::min(getTalkStat(k) + 1, TALK_MAX_3);
+            break;
     }
     talkStat[k] = state;
     return state;

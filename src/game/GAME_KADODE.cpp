@@ -8,10 +8,14 @@
 const EpisodeSpec& kadodeSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 806, .bmp = 6, .eventTag = 100301, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 807, .bmp = 7, .eventTag = 100302, .talkMax = 5, .turn = 1,
-                  .solid = {SolidRule::UntilClear}},
-                 {.spot = 810, .bmp = 3, .eventTag = 100303, .talkMax = 3, .turn = 2,
-                  .solid = {SolidRule::UntilClear}, .facing = "R"}},
+                 {.spot = 807, .bmp = 7, .eventTag = 100302, .talkMax = 5, .turn = 1, .solid = {SolidRule::UntilClear}},
+                 {.spot = 810,
+                  .bmp = 3,
+                  .eventTag = 100303,
+                  .talkMax = 3,
+                  .turn = 2,
+                  .solid = {SolidRule::UntilClear},
+                  .facing = "R"}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::hasItem(GAME_KADODE::ITEM_NO_LETTEER), .use = 3},
                       {.cast = 1, .state = 3, .when = Cond::lacksItem(GAME_KADODE::ITEM_NO_LETTEER), .use = 2},
                       {.cast = 2, .state = 3, .when = Cond::stepIs(3), .use = 4},

@@ -33,14 +33,21 @@ void GAME_KAHOU::dropBalloon(int k) {
 void GAME_KAHOU::changemissionStep(int step) {
     GAME_BASE::changemissionStep(step);
     switch (step) {
-    case 1:
-        charCellX = charSection2CellX;
-        charCellY = charSection2CellY;
-        break;
-    case 2: dropBalloon(CHAR_NO_BOY_SAKURA); break;
-    case 3: dropBalloon(CHAR_NO_BOY_SCHOOL); break;
-    case 4: dropBalloon(CHAR_NO_BOY_JINJA); break;
-    default: break;
+        case 1:
+            charCellX = charSection2CellX;
+            charCellY = charSection2CellY;
+            break;
+        case 2:
+            dropBalloon(CHAR_NO_BOY_SAKURA);
+            break;
+        case 3:
+            dropBalloon(CHAR_NO_BOY_SCHOOL);
+            break;
+        case 4:
+            dropBalloon(CHAR_NO_BOY_JINJA);
+            break;
+        default:
+            break;
     }
 }
 

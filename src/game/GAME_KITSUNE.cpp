@@ -5,16 +5,27 @@
 // The priest's errand talk waits for step 1 and the tofu woman's sale for step 3. The
 // student and the priest stand in the way until the clear; the tofu woman's cart always.
 const EpisodeSpec& kitsuneSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 895, .bmp = 86, .eventTag = 102401, .talkMax = GAME_KITSUNE::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear}, .facing = "R"},
-                 {.spot = 846, .bmp = 14, .eventTag = 101203, .talkMax = GAME_KITSUNE::TALK_MAX_2, .turn = 1,
-                  .solid = {SolidRule::UntilClear}},
-                 {.spot = 897, .bmp = 87, .eventTag = 102403, .talkMax = GAME_KITSUNE::TALK_MAX_3, .turn = 3,
-                  .solid = {SolidRule::Always}}},
-        .figures = {{.spot = 752, .facing = "U"}, {.spot = 753, .facing = "L"}},
-        .items = 2,
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
+    static const EpisodeSpec s{.cast = {{.spot = 895,
+                                         .bmp = 86,
+                                         .eventTag = 102401,
+                                         .talkMax = GAME_KITSUNE::TALK_MAX_1,
+                                         .solid = {SolidRule::UntilClear},
+                                         .facing = "R"},
+                                        {.spot = 846,
+                                         .bmp = 14,
+                                         .eventTag = 101203,
+                                         .talkMax = GAME_KITSUNE::TALK_MAX_2,
+                                         .turn = 1,
+                                         .solid = {SolidRule::UntilClear}},
+                                        {.spot = 897,
+                                         .bmp = 87,
+                                         .eventTag = 102403,
+                                         .talkMax = GAME_KITSUNE::TALK_MAX_3,
+                                         .turn = 3,
+                                         .solid = {SolidRule::Always}}},
+                               .figures = {{.spot = 752, .facing = "U"}, {.spot = 753, .facing = "L"}},
+                               .items = 2,
+                               .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
     return s;
 }
 
@@ -45,11 +56,21 @@ int GAME_KITSUNE::changeTalk(int k) {
         // by the choice it was bought with.
         int state;
         switch (missionStep) {
-        case 0: state = 1; break;
-        case 1: state = 2; break;
-        case 2: state = 3; break;
-        case 3: state = !checkHaveItem() ? 4 : checkSelect() ? 6 : 5; break;
-        default: state = std::min(getTalkStat(k) + 1, TALK_MAX_1); break;
+            case 0:
+                state = 1;
+                break;
+            case 1:
+                state = 2;
+                break;
+            case 2:
+                state = 3;
+                break;
+            case 3:
+                state = !checkHaveItem() ? 4 : checkSelect() ? 6 : 5;
+                break;
+            default:
+                state = std::min(getTalkStat(k) + 1, TALK_MAX_1);
+                break;
         }
         talkStat[k] = state;
         return state;

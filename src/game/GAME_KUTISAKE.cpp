@@ -12,11 +12,20 @@
 // block for ever and play their talk without the button.
 const EpisodeSpec& kutisakeSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 931, .bmp = 109, .eventTag = 103101, .talkMax = 3, .solid = {SolidRule::UntilClear},
+        .cast = {{.spot = 931,
+                  .bmp = 109,
+                  .eventTag = 103101,
+                  .talkMax = 3,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "R"},
                  {.spot = 919, .bmp = 110, .eventTag = 103102},
-                 {.spot = 920, .bmp = 111, .eventTag = 103103, .talkMax = 3, .turn = 1,
-                  .solid = {SolidRule::Always}, .facing = "L"},
+                 {.spot = 920,
+                  .bmp = 111,
+                  .eventTag = 103103,
+                  .talkMax = 3,
+                  .turn = 1,
+                  .solid = {SolidRule::Always},
+                  .facing = "L"},
                  {.spot = 836, .bmp = 36, .eventTag = 101002, .talkMax = 3, .turn = 1, .solid = {SolidRule::Always}}},
         .figures = {{.spot = 705, .facing = "R", .height = -96}, {.spot = 706, .facing = "L", .height = -96}},
         .events = {{.object = 533, .startStat = 1}},
@@ -43,8 +52,10 @@ bool GAME_KUTISAKE::checkClearCondi() const { return getHaveItem(ITEM_NO_POMADE)
 int GAME_KUTISAKE::changeTalk(int k) {
     if (k != CHAR_NO_IRAININ) return GAME_BASE::changeTalk(k);
     int state = std::min(getTalkStat(k) + 1, spec().cast[k - 1].talkMax);
-    if (state == 2 && checkClearCondi()) state = 3;
-    else if (state == 3 && !checkClearCondi()) state = 2;
+    if (state == 2 && checkClearCondi())
+        state = 3;
+    else if (state == 3 && !checkClearCondi())
+        state = 2;
     talkStat[k] = state;
     return state;
 }

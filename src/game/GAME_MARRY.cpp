@@ -8,12 +8,19 @@
 // arcade has already gone.
 const EpisodeSpec& marrySpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 917, .bmp = 104, .eventTag = 103001, .talkMax = 3, .solid = {SolidRule::UntilClear},
-                  .facing = "L"},
-                 {.spot = 867, .bmp = 105, .eventTag = 101601, .talkMax = GAME_MARRY::TALK_MAX_2,
-                  .solid = {SolidRule::UntilStep, 3}},
-                 {.spot = 918, .bmp = 106, .eventTag = 103003, .talkMax = 3, .solid = {SolidRule::Always},
-                  .facing = "L"}},
+        .cast =
+            {{.spot = 917,
+              .bmp = 104,
+              .eventTag = 103001,
+              .talkMax = 3,
+              .solid = {SolidRule::UntilClear},
+              .facing = "L"},
+             {.spot = 867,
+              .bmp = 105,
+              .eventTag = 101601,
+              .talkMax = GAME_MARRY::TALK_MAX_2,
+              .solid = {SolidRule::UntilStep, 3}},
+             {.spot = 918, .bmp = 106, .eventTag = 103003, .talkMax = 3, .solid = {SolidRule::Always}, .facing = "L"}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(3), .use = 3},
                       {.cast = 1, .state = 3, .when = Cond::stepBelow(3), .use = 2},
                       {.cast = 3, .state = 1, .when = Cond::stepIs(2), .use = 2},
@@ -54,10 +61,18 @@ int GAME_MARRY::changeTalk(int k) {
     if (k == CHAR_NO_JINAN) {
         int state = 0;
         switch (missionStep) {
-        case 0: state = 1; break;
-        case 1: state = 2; break;
-        case 2: state = !checkHaveItem() ? 3 : checkSelect() ? 5 : 4; break;
-        default: state = std::min(getTalkStat(k) + 1, TALK_MAX_2); break;
+            case 0:
+                state = 1;
+                break;
+            case 1:
+                state = 2;
+                break;
+            case 2:
+                state = !checkHaveItem() ? 3 : checkSelect() ? 5 : 4;
+                break;
+            default:
+                state = std::min(getTalkStat(k) + 1, TALK_MAX_2);
+                break;
         }
         talkStat[k] = state;
         return state;

@@ -8,7 +8,11 @@
 // parts on the ground are examinable from step 1.
 const EpisodeSpec& mebukiSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 816, .bmp = 16, .eventTag = 100601, .talkMax = 5, .solid = {SolidRule::UntilClear},
+        .cast = {{.spot = 816,
+                  .bmp = 16,
+                  .eventTag = 100601,
+                  .talkMax = 5,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "L"},
                  {.spot = 817, .bmp = 17, .eventTag = 100602},
                  {.spot = 818, .bmp = 18, .eventTag = 100603},
@@ -56,8 +60,10 @@ int GAME_MEBUKI::checkAdvance(const std::string& tag) {
 int GAME_MEBUKI::changeTalk(int k) {
     int state = GAME_BASE::changeTalk(k);
     if (k == CHAR_NO_IRAININ) {
-        if (state == 4 && checkClearCondi()) state = 5;
-        else if (state == 5 && !checkClearCondi()) state = 4;
+        if (state == 4 && checkClearCondi())
+            state = 5;
+        else if (state == 5 && !checkClearCondi())
+            state = 4;
         talkStat[k] = state;
     }
     return state;

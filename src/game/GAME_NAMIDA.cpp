@@ -5,11 +5,11 @@
 // people block always; the couple until the clear.
 const EpisodeSpec& namidaSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 867, .bmp = 49, .eventTag = 101601, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 868, .bmp = 57, .eventTag = 101602, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 869, .bmp = 58, .eventTag = 101603, .talkMax = 3, .solid = {SolidRule::Always}},
-                 {.spot = 870, .bmp = 59, .eventTag = 101604, .talkMax = 1, .solid = {SolidRule::Always},
-                  .facing = "R"}},
+        .cast =
+            {{.spot = 867, .bmp = 49, .eventTag = 101601, .talkMax = 3, .solid = {SolidRule::UntilClear}},
+             {.spot = 868, .bmp = 57, .eventTag = 101602, .talkMax = 3, .solid = {SolidRule::UntilClear}},
+             {.spot = 869, .bmp = 58, .eventTag = 101603, .talkMax = 3, .solid = {SolidRule::Always}},
+             {.spot = 870, .bmp = 59, .eventTag = 101604, .talkMax = 1, .solid = {SolidRule::Always}, .facing = "R"}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::hasItem(GAME_NAMIDA::ITEM_NO_BENTO), .use = 3},
                       {.cast = 1, .state = 3, .when = Cond::lacksItem(GAME_NAMIDA::ITEM_NO_BENTO), .use = 2},
                       {.cast = 2, .state = 1, .when = Cond::stepIs(1), .use = 2},

@@ -4,7 +4,11 @@
 // candy-shop granny stand in the way until the clear, the shops for good.
 const EpisodeSpec& onjyouSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 835, .bmp = 35, .eventTag = 101001, .talkMax = 5, .solid = {SolidRule::UntilClear},
+        .cast = {{.spot = 835,
+                  .bmp = 35,
+                  .eventTag = 101001,
+                  .talkMax = 5,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "L"},
                  {.spot = 836, .bmp = 36, .eventTag = 101002, .talkMax = 1, .solid = {SolidRule::UntilClear}},
                  {.spot = 837, .bmp = 37, .eventTag = 101003, .talkMax = 3, .turn = 1, .solid = {SolidRule::Always}},
@@ -24,8 +28,10 @@ bool GAME_ONJYOU::checkClearCondi() const {
 int GAME_ONJYOU::changeTalk(int k) {
     int state = GAME_BASE::changeTalk(k);
     if (k != CHAR_NO_IRAININ) return state;
-    if (state == 4 && checkClearCondi()) state = 5;
-    else if (state == 5 && !checkClearCondi()) state = 4;
+    if (state == 4 && checkClearCondi())
+        state = 5;
+    else if (state == 5 && !checkClearCondi())
+        state = 4;
     talkStat[k] = state;
     return state;
 }

@@ -6,8 +6,12 @@
 // The three spots open together at step 1; the two bags are props without events.
 const EpisodeSpec& petSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 876, .bmp = 65, .eventTag = 101801, .talkMax = GAME_PET::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear}, .facing = "R"}},
+        .cast = {{.spot = 876,
+                  .bmp = 65,
+                  .eventTag = 101801,
+                  .talkMax = GAME_PET::TALK_MAX_1,
+                  .solid = {SolidRule::UntilClear},
+                  .facing = "R"}},
         .figures = {{.spot = 731, .facing = "D"}},
         .events = {{.object = 523, .startStat = 1},
                    {.object = 524, .startStat = 1},

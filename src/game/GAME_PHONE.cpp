@@ -8,7 +8,11 @@
 // spots start off; the coin spot is gated by its own state.
 const EpisodeSpec& phoneSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 903, .bmp = 93, .eventTag = 102601, .talkMax = 5, .solid = {SolidRule::UntilClear},
+        .cast = {{.spot = 903,
+                  .bmp = 93,
+                  .eventTag = 102601,
+                  .talkMax = 5,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "R"},
                  {.spot = 904, .bmp = 93, .eventTag = 102602},
                  {.spot = 826, .bmp = 32, .eventTag = 100802, .facing = "L", .hidden = true, .noBalloon = true},
@@ -56,8 +60,10 @@ void GAME_PHONE::boxEnter(int person) {
 // man in the hat at seven.
 void GAME_PHONE::charExitNazotoki(int t) {
     GAME_BASE::charExitNazotoki(t);
-    if (t == CHAR_NO_IRAININ) boxEnter(BOX_GIRL);
-    else if (t == CHAR_NO_SECRET_MAN) boxEnter(BOX_MAN);
+    if (t == CHAR_NO_IRAININ)
+        boxEnter(BOX_GIRL);
+    else if (t == CHAR_NO_SECRET_MAN)
+        boxEnter(BOX_MAN);
 }
 
 // The first action opens the box door on the girl's way out; the second lets the man out

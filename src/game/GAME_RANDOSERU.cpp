@@ -8,13 +8,17 @@
 // the client, the craftsman and the school bag until the clear.
 const EpisodeSpec& randoseruSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 898, .bmp = 89, .eventTag = 102501, .talkMax = 3, .solid = {SolidRule::UntilClear},
-                  .facing = "U"},
-                 {.spot = 899, .bmp = 90, .eventTag = 102502, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 900, .bmp = 91, .eventTag = 102503},
-                 {.spot = 901, .bmp = 13, .eventTag = 102504, .talkMax = 3, .solid = {SolidRule::Always},
-                  .facing = "U"},
-                 {.spot = 902, .bmp = 23, .eventTag = 102505, .facing = "D", .noBalloon = true}},
+        .cast =
+            {{.spot = 898,
+              .bmp = 89,
+              .eventTag = 102501,
+              .talkMax = 3,
+              .solid = {SolidRule::UntilClear},
+              .facing = "U"},
+             {.spot = 899, .bmp = 90, .eventTag = 102502, .talkMax = 3, .solid = {SolidRule::UntilClear}},
+             {.spot = 900, .bmp = 91, .eventTag = 102503},
+             {.spot = 901, .bmp = 13, .eventTag = 102504, .talkMax = 3, .solid = {SolidRule::Always}, .facing = "U"},
+             {.spot = 902, .bmp = 23, .eventTag = 102505, .facing = "D", .noBalloon = true}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepBelow(1), .use = 1},
                       {.cast = 1, .state = 2, .when = Cond::stepIs(3), .use = 3},
                       {.cast = 1, .state = 3, .when = Cond::stepBelow(3), .use = 2},
@@ -40,9 +44,7 @@ std::shared_ptr<MapBase> GAME_RANDOSERU::pieceOfEvent(int i) const {
 }
 
 // The rubbish and the bag only stand in the way; they are never examined.
-int GAME_RANDOSERU::checkIventStat(int n) {
-    return n == EVENT_NO_GOMI || n == EVENT_NO_RANDOSERU ? 1 : 0;
-}
+int GAME_RANDOSERU::checkIventStat(int n) { return n == EVENT_NO_GOMI || n == EVENT_NO_RANDOSERU ? 1 : 0; }
 
 // The girl and the craftsman step over to his bench with the bag; the mother's figure
 // waits there unseen for the closing scene to bring her in.

@@ -19,7 +19,11 @@ bool inStartRegion(int x, int y) { return x >= 45 && x <= 70 && y >= 69 && y <= 
 const EpisodeSpec& GAME_TUTORIAL::spec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 846, .bmp = 2, .eventTag = 101203, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 801, .bmp = 1, .eventTag = 100101, .talkMax = 3, .solid = {SolidRule::UntilClear},
+                 {.spot = 801,
+                  .bmp = 1,
+                  .eventTag = 100101,
+                  .talkMax = 3,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "U"}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
                       {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2},
@@ -83,11 +87,20 @@ void GAME_TUTORIAL::chooseGuide() {
     const bool known = step >= 0 && step <= 3;
     if (inStartRegion(x, y)) {
         switch (step) {
-        case 0: activePosNo = 1; break;
-        case 1: activePosNo = 2, POINT_STAT_ARR[4] = 1; break;
-        case 2: activePosNo = 1; break;
-        case 3: activePosNo = 2, POINT_STAT_ARR[5] = 1; break;
-        default: break;
+            case 0:
+                activePosNo = 1;
+                break;
+            case 1:
+                activePosNo = 2, POINT_STAT_ARR[4] = 1;
+                break;
+            case 2:
+                activePosNo = 1;
+                break;
+            case 3:
+                activePosNo = 2, POINT_STAT_ARR[5] = 1;
+                break;
+            default:
+                break;
         }
         return;
     }
@@ -147,10 +160,17 @@ void GAME_TUTORIAL::hideGuide() {
 void GAME_TUTORIAL::changemissionStep(int step) {
     GAME_BASE::changemissionStep(step);
     switch (step) {
-    case 1: targetPosNo = 5, activePosNo = 2; break;
-    case 2: targetPosNo = 1, activePosNo = 1; break;
-    case 3: targetPosNo = 6, activePosNo = 2; break;
-    default: break;
+        case 1:
+            targetPosNo = 5, activePosNo = 2;
+            break;
+        case 2:
+            targetPosNo = 1, activePosNo = 1;
+            break;
+        case 3:
+            targetPosNo = 6, activePosNo = 2;
+            break;
+        default:
+            break;
     }
 }
 

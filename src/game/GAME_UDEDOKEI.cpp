@@ -3,10 +3,9 @@
 const EpisodeSpec& udedokeiSpec() {
     using G = GAME_UDEDOKEI;
     static const EpisodeSpec s{
-        .cast = {{.spot = 808, .bmp = 9, .eventTag = 100401, .talkMax = G::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear}},
-                 {.spot = 809, .bmp = 10, .eventTag = 100402, .talkMax = G::TALK_MAX_2,
-                  .solid = {SolidRule::UntilClear}}},
+        .cast =
+            {{.spot = 808, .bmp = 9, .eventTag = 100401, .talkMax = G::TALK_MAX_1, .solid = {SolidRule::UntilClear}},
+             {.spot = 809, .bmp = 10, .eventTag = 100402, .talkMax = G::TALK_MAX_2, .solid = {SolidRule::UntilClear}}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
                       {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2},
                       {.cast = 1, .state = 4, .when = Cond::hasItem(G::ITEM_NO_TOKEI), .use = 5},

@@ -5,12 +5,26 @@
 // (step 1). The teacher is in the cast only to stand in the closing scene.
 const EpisodeSpec& usagiSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 943, .bmp = 136, .eventTag = 103701, .talkMax = 3, .solid = {SolidRule::UntilClear},
+        .cast = {{.spot = 943,
+                  .bmp = 136,
+                  .eventTag = 103701,
+                  .talkMax = 3,
+                  .solid = {SolidRule::UntilClear},
                   .facing = "L"},
                  {.spot = 944, .bmp = 33, .eventTag = 103702},
-                 {.spot = 903, .bmp = 137, .eventTag = 102601, .talkMax = 1, .facing = "R", .hidden = true,
+                 {.spot = 903,
+                  .bmp = 137,
+                  .eventTag = 102601,
+                  .talkMax = 1,
+                  .facing = "R",
+                  .hidden = true,
                   .noBalloon = true},
-                 {.spot = 946, .bmp = 138, .eventTag = 103704, .talkMax = 1, .facing = "L", .hidden = true,
+                 {.spot = 946,
+                  .bmp = 138,
+                  .eventTag = 103704,
+                  .talkMax = 1,
+                  .facing = "L",
+                  .hidden = true,
                   .noBalloon = true},
                  {.spot = 947, .bmp = 139, .eventTag = 103705, .talkMax = 1, .hidden = true, .noBalloon = true}},
         .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
@@ -26,10 +40,14 @@ const EpisodeSpec& usagiSpec() {
 
 bool GAME_USAGI::isFound(int k) const {
     switch (k) {
-    case CHAR_NO_USAGI_WHITE: return isFindUsagiWhite;
-    case CHAR_NO_USAGI_BROWN: return isFindUsagiBrown;
-    case CHAR_NO_USAGI_GLAY: return isFindUsagiGlay;
-    default: return false;
+        case CHAR_NO_USAGI_WHITE:
+            return isFindUsagiWhite;
+        case CHAR_NO_USAGI_BROWN:
+            return isFindUsagiBrown;
+        case CHAR_NO_USAGI_GLAY:
+            return isFindUsagiGlay;
+        default:
+            return false;
     }
 }
 
@@ -37,13 +55,19 @@ bool GAME_USAGI::isFound(int k) const {
 int GAME_USAGI::changeTalk(int k) {
     const int state = GAME_BASE::changeTalk(k);
     if (k < CHAR_NO_USAGI_WHITE || k > CHAR_NO_USAGI_GLAY) return state;
-    if (k == CHAR_NO_USAGI_WHITE) isFindUsagiWhite = true;
-    else if (k == CHAR_NO_USAGI_BROWN) isFindUsagiBrown = true;
-    else isFindUsagiGlay = true;
+    if (k == CHAR_NO_USAGI_WHITE)
+        isFindUsagiWhite = true;
+    else if (k == CHAR_NO_USAGI_BROWN)
+        isFindUsagiBrown = true;
+    else
+        isFindUsagiGlay = true;
     ++findCnt;
-    if (findCnt == 1) convertWord = TALK_SH_1;
-    else if (findCnt == 2) convertWord = TALK_SH_2;
-    else if (findCnt == 3) convertWord = TALK_SH_3;
+    if (findCnt == 1)
+        convertWord = TALK_SH_1;
+    else if (findCnt == 2)
+        convertWord = TALK_SH_2;
+    else if (findCnt == 3)
+        convertWord = TALK_SH_3;
     return state;
 }
 
@@ -54,7 +78,7 @@ int GAME_USAGI::checkTalkIventStat(int k) {
 }
 
 int GAME_USAGI::checkAdvance(const std::string& tag) {
-    const int k = tag == "102601" ? CHAR_NO_USAGI_WHITE
+    const int k = tag == "102601"   ? CHAR_NO_USAGI_WHITE
                   : tag == "103704" ? CHAR_NO_USAGI_BROWN
                   : tag == "103705" ? CHAR_NO_USAGI_GLAY
                                     : 0;

@@ -13,8 +13,8 @@ const EpisodeSpec& usagiSpec();
 
 class GAME_USAGI : public GAME_BASE {
 public:
-    static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_TEACHER = 2, CHAR_NO_USAGI_WHITE = 3,
-                         CHAR_NO_USAGI_BROWN = 4, CHAR_NO_USAGI_GLAY = 5;
+    static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_TEACHER = 2, CHAR_NO_USAGI_WHITE = 3, CHAR_NO_USAGI_BROWN = 4,
+                         CHAR_NO_USAGI_GLAY = 5;
     static constexpr int ITEM_NO_WHITE_USAGI = 1, ITEM_NO_BROWN_USAGI = 2, ITEM_NO_GLAY_USAGI = 3;
     inline static const std::string TALK_SH_1 = "まずは1羽…あと2羽か。";
     inline static const std::string TALK_SH_2 = "これで2羽目…あと1羽か。";

@@ -9,11 +9,16 @@
 // switch them on.
 const EpisodeSpec& zansyouSpec() {
     static const EpisodeSpec s{
-        .cast = {{.spot = 831, .bmp = 29, .eventTag = 100901, .talkMax = 2, .solid = {SolidRule::UntilClear}},
-                 {.spot = 833, .bmp = 31, .eventTag = 100902, .talkMax = 3, .turn = 2,
-                  .solid = {SolidRule::UntilClear}},
-                 {.spot = 834, .bmp = 32, .eventTag = 100903, .talkMax = 3, .turn = 2,
-                  .solid = {SolidRule::UntilClear}, .facing = "L"}},
+        .cast =
+            {{.spot = 831, .bmp = 29, .eventTag = 100901, .talkMax = 2, .solid = {SolidRule::UntilClear}},
+             {.spot = 833, .bmp = 31, .eventTag = 100902, .talkMax = 3, .turn = 2, .solid = {SolidRule::UntilClear}},
+             {.spot = 834,
+              .bmp = 32,
+              .eventTag = 100903,
+              .talkMax = 3,
+              .turn = 2,
+              .solid = {SolidRule::UntilClear},
+              .facing = "L"}},
         .figures = {{.spot = 714, .facing = "U", .height = -96}},
         .events = {{.object = 510, .startStat = 1, .gated = true},
                    {.object = 511, .startStat = 1, .gated = true},
@@ -55,39 +60,40 @@ void GAME_ZANSYOU::stageEvent(int n) {
     if (isClear) return;
     const bool on = getStageEventStat(n) == 0;
     switch (n) {
-    case EVENT_NO_GAKUFU_JIMEN:
-        if (!on) return;
-        if (missionStep >= 2 && !getHaveItem(ITEM_NO_GAKUFU_1)) {
-            getItem(ITEM_NO_GAKUFU_1);
-            stopAlert(EVENT_NO_GAKUFU_JIMEN);
-            gakufuJimenGetFlg = 1;
-            changeVisibleObj(gakufuJimenMC, false);
-        } else {
-            setTalk("talk_4");
-        }
-        break;
-    case EVENT_NO_GAKUFU_SUIMEN:
-        if (!on || missionStep < 2 || getHaveItem(ITEM_NO_GAKUFU_3)) return;
-        if (getHaveItem(ITEM_NO_EDA)) {
-            setTalk("talk_7");
-            stopAlert(EVENT_NO_GAKUFU_SUIMEN);
-        } else {
-            setTalk("talk_6");
-        }
-        break;
-    case EVENT_NO_WINDOW:
-        if (missionStep == 1) {
-            setTalk("talk_2");
-        } else if (missionStep == 2) {
-            if (holdsAllSheets()) {
-                setTalk("talk_8");
-                stopAlert(EVENT_NO_WINDOW);
+        case EVENT_NO_GAKUFU_JIMEN:
+            if (!on) return;
+            if (missionStep >= 2 && !getHaveItem(ITEM_NO_GAKUFU_1)) {
+                getItem(ITEM_NO_GAKUFU_1);
+                stopAlert(EVENT_NO_GAKUFU_JIMEN);
+                gakufuJimenGetFlg = 1;
+                changeVisibleObj(gakufuJimenMC, false);
             } else {
-                setTalk("talk_3");
+                setTalk("talk_4");
             }
-        }
-        break;
-    default: break;
+            break;
+        case EVENT_NO_GAKUFU_SUIMEN:
+            if (!on || missionStep < 2 || getHaveItem(ITEM_NO_GAKUFU_3)) return;
+            if (getHaveItem(ITEM_NO_EDA)) {
+                setTalk("talk_7");
+                stopAlert(EVENT_NO_GAKUFU_SUIMEN);
+            } else {
+                setTalk("talk_6");
+            }
+            break;
+        case EVENT_NO_WINDOW:
+            if (missionStep == 1) {
+                setTalk("talk_2");
+            } else if (missionStep == 2) {
+                if (holdsAllSheets()) {
+                    setTalk("talk_8");
+                    stopAlert(EVENT_NO_WINDOW);
+                } else {
+                    setTalk("talk_3");
+                }
+            }
+            break;
+        default:
+            break;
     }
 }
 

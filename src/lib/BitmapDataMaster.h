@@ -32,7 +32,7 @@ public:
     rt::BitmapDataPtr getMobBmp(int number, int way);
     rt::BitmapDataPtr getFukidashiBmp(const std::string& kind);  // "ALERT", "TALK" or "PHOTO"
     rt::BitmapDataPtr getPhotoBmp(const std::string& stageTag);
-    rt::BitmapDataPtr getSelectBmp(const std::string& tag);      // fallback: the tutorial's card
+    rt::BitmapDataPtr getSelectBmp(const std::string& tag);  // fallback: the tutorial's card
     rt::BitmapDataPtr getSelectGrayBmp(const std::string& tag);
     rt::BitmapDataPtr getShareBmp(const std::string& tag);
     rt::BitmapDataPtr getItemBmp(const std::string& stageTag, int item);
@@ -67,6 +67,6 @@ private:
     rt::Library& library_;
     std::vector<std::pair<Family*, std::string>> warmList_;
     std::size_t warmNext_ = 0;
-    Family stageName_, mapChip_, object_, shadow_, character_, mob_, fukidashi_, photo_, select_, selectGray_,
-        share_, item_;
+    Family stageName_, mapChip_, object_, shadow_, character_, mob_, fukidashi_, photo_, select_, selectGray_, share_,
+        item_;
 };

@@ -78,9 +78,9 @@ void AlbumPop::setIconPos(int cellX, int cellY) {
 }
 
 void AlbumPop::hideAll() {
-    for (const rt::DisplayPtr& d : {_dogaDialogMC, rt::DisplayPtr(_adBtn), _mapPictureMC, rt::DisplayPtr(_photoIconMC),
-                                    rt::DisplayPtr(_photoMC), rt::DisplayPtr(_episodeTagMC), rt::DisplayPtr(_shareBtn),
-                                    rt::DisplayPtr(_shareTxt)})
+    for (const rt::DisplayPtr& d :
+         {_dogaDialogMC, rt::DisplayPtr(_adBtn), _mapPictureMC, rt::DisplayPtr(_photoIconMC), rt::DisplayPtr(_photoMC),
+          rt::DisplayPtr(_episodeTagMC), rt::DisplayPtr(_shareBtn), rt::DisplayPtr(_shareTxt)})
         mc::show(d, false);
 }
 
@@ -119,8 +119,10 @@ void AlbumPop::changePhotoHintVisible(bool isHintAvailable) {
     for (const rt::DisplayPtr& d : {_dogaDialogMC, rt::DisplayPtr(_adBtn), rt::DisplayPtr(_episodeTagMC), _mapPictureMC,
                                     rt::DisplayPtr(_photoIconMC)})
         mc::show(d, false);
-    if (isHintAvailable) showMapVariant();
-    else showOfferVariant();
+    if (isHintAvailable)
+        showMapVariant();
+    else
+        showOfferVariant();
 }
 
 void AlbumPop::play_loop() {
@@ -129,17 +131,20 @@ void AlbumPop::play_loop() {
         case BUTTON_SHARE:
             SysUtil::openShare(shareStr, _photoMC->photoBmp ? _photoMC->photoBmp->data() : nullptr);
             break;
-        case BUTTON_TO_HINT: seeTipsFlg = 1; break;
-        default: break;
+        case BUTTON_TO_HINT:
+            seeTipsFlg = 1;
+            break;
+        default:
+            break;
     }
 }
 
 void AlbumPop::_remove() {
     Main* m = main != nullptr ? main : Main::getInstance();
     if (m != nullptr && m->mcInBmpDisposer) {
-        for (const rt::DisplayPtr& d : {rt::DisplayPtr(_daishiMC), rt::DisplayPtr(_shareBtn), rt::DisplayPtr(_adBtn),
-                                        _dogaDialogMC, _mapPictureMC, rt::DisplayPtr(_photoIconMC),
-                                        rt::DisplayPtr(_episodeTagMC)})
+        for (const rt::DisplayPtr& d :
+             {rt::DisplayPtr(_daishiMC), rt::DisplayPtr(_shareBtn), rt::DisplayPtr(_adBtn), _dogaDialogMC,
+              _mapPictureMC, rt::DisplayPtr(_photoIconMC), rt::DisplayPtr(_episodeTagMC)})
             if (d) m->mcInBmpDisposer->deleteDisplayObject(d);
     }
     if (m != nullptr && m->buttonManager) {

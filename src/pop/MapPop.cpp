@@ -1,6 +1,5 @@
 #include "pop/MapPop.h"
 
-
 #include "Main.h"
 #include "Tables.h"
 #include "lib/BitmapDataMaster.h"
@@ -45,7 +44,8 @@ MapPop::MapPop() : BasePop("MapPop") {
             const rt::Point at = cellToPicture(tables->getWarpX(k), tables->getWarpY(k));
             for (const auto& c : std::initializer_list<rt::DisplayPtr>{b, a})
                 if (c) c->setPosition(at.x, at.y);
-            if (auto name = b ? mc::find<rt::TextField>(*b, "_nameTxt") : nullptr) name->setText(tables->getWarpName(k));
+            if (auto name = b ? mc::find<rt::TextField>(*b, "_nameTxt") : nullptr)
+                name->setText(tables->getWarpName(k));
         }
         const int town = k <= 2 ? 1 : k <= 6 ? 2 : k <= 9 ? 3 : 4;
         const bool shown = area >= town;
@@ -189,7 +189,8 @@ MapTutorialPop::MapTutorialPop() : BasePop("MapTutorialPop") {
         _fingerMC->setMouseEnabled(false);
         Tutility::_stopAllClips(*_fingerMC);
     }
-    addCloseButton(_okBtn, [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    addCloseButton(
+        _okBtn, [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     mc::show(_okBtn, false);
     onFrame(17, [this] {
         stop();

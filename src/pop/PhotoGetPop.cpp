@@ -112,7 +112,9 @@ PhotoGetPop::PhotoGetPop() : BasePop("PhotoGetPop") {
     if (auto c = std::dynamic_pointer_cast<rt::Container>(_adWakuMC)) Tutility::toEnabled(*c, false);
     if (auto c = std::dynamic_pointer_cast<rt::Container>(_adMC)) Tutility::toEnabled(*c, false);
 
-    if (auto btn = find("_closeBtn")) addCloseButton(btn, [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    if (auto btn = find("_closeBtn"))
+        addCloseButton(
+            btn, [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     if (_shareBtn && main != nullptr && main->buttonManager)
         main->buttonManager->addEventListenerDownUp(
             _shareBtn, [this](rt::PointerEvent&) { buttonFlg = BUTTON_SHARE; }, 0.95);
@@ -137,8 +139,8 @@ rt::DisplayPtr PhotoGetPop::part(std::string_view name) const {
 }
 
 std::string PhotoGetPop::shareText(int no, const std::string& photoName) {
-    return "Episode #" + MyUtil::formatZero(no, 2) + "「" + photoName + "」" + "\n-----" + Main::appSubName +
-           "-----" + "\n【" + Main::appName + "】" + pop::storeLinkLine();
+    return "Episode #" + MyUtil::formatZero(no, 2) + "「" + photoName + "」" + "\n-----" + Main::appSubName + "-----" +
+           "\n【" + Main::appName + "】" + pop::storeLinkLine();
 }
 
 void PhotoGetPop::setStartAnim(int no) {

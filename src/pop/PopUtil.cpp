@@ -35,8 +35,10 @@ std::string emphasise(std::string s, const std::string& colour) {
 }
 
 void enable(const rt::DisplayPtr& d, bool on) {
-    if (auto c = std::dynamic_pointer_cast<rt::Container>(d)) Tutility::toEnabled(*c, on);
-    else if (d) d->setMouseEnabled(on);
+    if (auto c = std::dynamic_pointer_cast<rt::Container>(d))
+        Tutility::toEnabled(*c, on);
+    else if (d)
+        d->setMouseEnabled(on);
 }
 
 std::string storeLink() { return "https://" + app().domain + "/" + app().push_app_id; }

@@ -8,7 +8,8 @@
 #include "system/Utils/SysUtil.h"
 
 AdPausingPop::AdPausingPop(const std::string& symbolName) : BasePop(symbolName) {
-    addCloseButton(find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
+    addCloseButton(
+        find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     onFrame(18, [this] { frameEnd(); });
 }
 

@@ -24,15 +24,18 @@ public:
     [[nodiscard]] double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);  // 0: no frames
     [[nodiscard]] Color backgroundColor() const { return background_; }
-    void setBackgroundColor(Color c) { background_ = c; markDirtyAlways(); }
+    void setBackgroundColor(Color c) {
+        background_ = c;
+        markDirtyAlways();
+    }
 
     [[nodiscard]] const std::shared_ptr<Container>& overlay() const { return overlay_; }
 
     // The drawable and the fit of the stage into it.
     void setDrawableSize(PixelSize s);
     [[nodiscard]] PixelSize drawableSize() const { return drawable_; }
-    [[nodiscard]] double fitScale() const;                 // device pixels per design pixel
-    [[nodiscard]] Rect visibleArea() const;                // the drawable, in design pixels
+    [[nodiscard]] double fitScale() const;   // device pixels per design pixel
+    [[nodiscard]] Rect visibleArea() const;  // the drawable, in design pixels
     [[nodiscard]] Point toStage(PixelPoint p) const;
     [[nodiscard]] PixelPoint toPixels(Point p) const;
 

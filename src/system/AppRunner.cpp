@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
-#include "corvex/core/Log.h"
 #include "Tables.h"
+#include "corvex/core/Log.h"
 #include "lib/BitmapDataMaster.h"
 #include "mc/game/TownPictures.h"
 #include "runtime/Audio.h"
@@ -74,18 +74,17 @@ AppSettings parseAppSettings(const std::string& yamlText, const std::string& fil
     if (!root || root.IsNull()) return s;
     if (!root.IsMap()) throw SettingsError(fmt::format("{}:1: the settings must be a map of keys", fileName));
     const std::pair<const char*, std::string AppSettings::*> keys[] = {
-        {"domain", &AppSettings::domain},         {"push_domain", &AppSettings::push_domain},
-        {"ca_file", &AppSettings::caFile},        {"tenjin_api_key", &AppSettings::tenjinApiKey},
+        {"domain", &AppSettings::domain},          {"push_domain", &AppSettings::push_domain},
+        {"ca_file", &AppSettings::caFile},         {"tenjin_api_key", &AppSettings::tenjinApiKey},
         {"privacy_url", &AppSettings::privacyUrl}, {"click_host", &AppSettings::clickHost},
     };
     for (const auto& entry : root) {
         const std::string key = entry.first.as<std::string>();
         const int line = entry.first.Mark().line + 1;
-        std::string AppSettings::* field = nullptr;
+        std::string AppSettings::*field = nullptr;
         for (const auto& [name, f] : keys)
             if (key == name) field = f;
-        if (field == nullptr)
-            throw SettingsError(fmt::format("{}:{}: unknown setting \"{}\"", fileName, line, key));
+        if (field == nullptr) throw SettingsError(fmt::format("{}:{}: unknown setting \"{}\"", fileName, line, key));
         if (!entry.second.IsScalar())
             throw SettingsError(fmt::format("{}:{}: \"{}\" must be a text", fileName, line, key));
         s.*field = entry.second.as<std::string>();

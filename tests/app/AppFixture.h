@@ -63,11 +63,16 @@ struct FixturePackage {
         std::string r = first;
         for (int i = 1; i < 23; ++i) {
             r += "\t";
-            if (i == 1) r += "EP" + first;
-            else if (i == 2 && !header) r += "春の忘れもの" + first;
-            else if (i == 16 && !header) r += "198003" + std::string(first.size() < 2 ? "1" : "") + first;
-            else if (i == 18 && !header) r += "夜桜の写真" + first;
-            else r += "+";
+            if (i == 1)
+                r += "EP" + first;
+            else if (i == 2 && !header)
+                r += "春の忘れもの" + first;
+            else if (i == 16 && !header)
+                r += "198003" + std::string(first.size() < 2 ? "1" : "") + first;
+            else if (i == 18 && !header)
+                r += "夜桜の写真" + first;
+            else
+                r += "+";
         }
         return r + "\n";
     }

@@ -87,23 +87,26 @@ Files goodPackage() {
     f["textfile/hintData.txt"] = rows(
         {"no\ttag\tタイトル\tstepNum\ticonNum\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7\tstep8\ticonA\ticonB\t"
          "iconC\ticonD\ticonE\ticonF",
-         "1\tFIX\t春の宿題\t1\t1\tA_「npc1」に話しかけよう\tnone\tnone\tnone\tnone\tnone\tnone\tnone\t605\t0\t0\t0\t0\t0"});
+         "1\tFIX\t春の宿題\t1\t1\tA_"
+         "「npc1」に話しかけよう\tnone\tnone\tnone\tnone\tnone\tnone\tnone\t605\t0\t0\t0\t0\t0"});
     f["textfile/mapData.txt"] = town();
-    f["textfile/warpData.txt"] = rows({"no\ttag\tmapName\tdetailName\ttownNo\tcellX\tcellY\tplayerZ\theightStep\t"
-                                       "activeAreaNo\tcomment",
-                                       "1\tJINJA\t神社\tnone\t1\t3\t3\t0\t0\t2\tnone"});
+    f["textfile/warpData.txt"] =
+        rows({"no\ttag\tmapName\tdetailName\ttownNo\tcellX\tcellY\tplayerZ\theightStep\t"
+              "activeAreaNo\tcomment",
+              "1\tJINJA\t神社\tnone\t1\t3\t3\t0\t0\t2\tnone"});
     f["textfile/mobData.txt"] = rows({"no\tpositionNo\tname\tbmpNo\teventNo\ttalkNo", "1\t802\t八百屋\t20\t100601\t1"});
-    f["textfile/itemData.txt"] =
-        rows({"no\ttag\tタイトル\tstepNum\titem1\titem2\titem3\titem4", "1\tFIX\t春の宿題\t1\t赤い傘\tnone\tnone\tnone"});
+    f["textfile/itemData.txt"] = rows(
+        {"no\ttag\tタイトル\tstepNum\titem1\titem2\titem3\titem4", "1\tFIX\t春の宿題\t1\t赤い傘\tnone\tnone\tnone"});
     f["textfile/questData.txt"] = rows({"no\ttag\tstepNum\tstep0\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7",
                                         "1\tFIX\t1\t少女を探そう\tnone\tnone\tnone\tnone\tnone\tnone\tnone"});
     f["textfile/colorData.txt"] = rows({"ステージ\t名前\t吹き出しカラー\tログカラー", "FIX\t少女\t1\t#d1385c",
                                         "FIX\t由香\t2\t#2c71c9", "FIX\t旅人\t3\t#894fc5"});
-    for (const char* p : {"SELECT_BMP_FIX", "SELECT_GRAY_BMP_FIX", "STAGE_NAME_BMP_FIX", "PHOTO_BMP_FIX",
-                          "ITEM_BMP_FIX_1", "CHARACTER_BMP_10_1", "CHARACTER_BMP_10_2", "CHARACTER_BMP_10_3",
-                          "CHARACTER_BMP_10_4", "CHARACTER_BMP_20_1", "CHARACTER_BMP_20_2", "CHARACTER_BMP_20_3",
-                          "CHARACTER_BMP_20_4", "MAP_CHIP_BMP_1", "MAP_OBJECT_BMP_5", "MAP_SHADOW_BMP_CHARACTER",
-                          "MAP_SHADOW_BMP_SMALL", "FUKIDASHI_BMP_ALERT", "FUKIDASHI_BMP_TALK", "FUKIDASHI_BMP_PHOTO"})
+    for (const char* p :
+         {"SELECT_BMP_FIX",       "SELECT_GRAY_BMP_FIX", "STAGE_NAME_BMP_FIX", "PHOTO_BMP_FIX",
+          "ITEM_BMP_FIX_1",       "CHARACTER_BMP_10_1",  "CHARACTER_BMP_10_2", "CHARACTER_BMP_10_3",
+          "CHARACTER_BMP_10_4",   "CHARACTER_BMP_20_1",  "CHARACTER_BMP_20_2", "CHARACTER_BMP_20_3",
+          "CHARACTER_BMP_20_4",   "MAP_CHIP_BMP_1",      "MAP_OBJECT_BMP_5",   "MAP_SHADOW_BMP_CHARACTER",
+          "MAP_SHADOW_BMP_SMALL", "FUKIDASHI_BMP_ALERT", "FUKIDASHI_BMP_TALK", "FUKIDASHI_BMP_PHOTO"})
         f[std::string("pictures/") + p + ".png"] = "";
     for (const char* s : {"SE_DOOR_OPEN", "BGM_AFTER"}) f[std::string("sound/") + s + ".ogg"] = "";
     return f;
@@ -119,7 +122,8 @@ void replace(Files& f, const std::string& file, const std::string& from, const s
 class CheckTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        GAME_BASE::registerEpisode("FIX", [](FieldContext) { return std::shared_ptr<GAME_BASE>(); }, &fixSpec());
+        GAME_BASE::registerEpisode(
+            "FIX", [](FieldContext) { return std::shared_ptr<GAME_BASE>(); }, &fixSpec());
     }
 
     std::vector<check::Fault> errorsOf(const Files& files) {
@@ -157,10 +161,11 @@ TEST_F(CheckTest, AClosingSceneExitIsAFigureOrOneTheScriptAnswers) {
     replace(other, sheet, "change0R", "charExit6");
     const auto errors = errorsOf(other);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text().rfind("textfile/scenarioData.txt:5: group FIX, block scenario_2: \"charExit6\": section-2 "
-                                     "figures 6 is not one of",
-                                     0),
-              0u)
+    EXPECT_EQ(
+        errors[0].text().rfind("textfile/scenarioData.txt:5: group FIX, block scenario_2: \"charExit6\": section-2 "
+                               "figures 6 is not one of",
+                               0),
+        0u)
         << errors[0].text();
 }
 
@@ -185,15 +190,21 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
         {"tags: a talk the table asks for", [&](Files& f) { replace(f, sheet, "\ttalk_1_1\t", "\ttalk_1_9\t"); },
          "textfile/scenarioData.txt:1: group FIX: no block talk_1_1, which the field asks for"},
         {"tags: no quest row",
-         [&](Files& f) { f.at("textfile/questData.txt") = rows({"no\ttag\tstepNum\tstep0\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7"}); },
+         [&](Files& f) {
+             f.at("textfile/questData.txt") =
+                 rows({"no\ttag\tstepNum\tstep0\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7"});
+         },
          "textfile/stageData.txt:2: episode FIX: no row in questData.txt"},
         {"commands: an unknown direction", [&](Files& f) { replace(f, sheet, "NEXTQUEST", "NEXTQUESTjump"); },
-         "textfile/scenarioData.txt:11: group FIX, block talk_opening: \"NEXTQUESTjump\" is no stage direction of the field"},
+         "textfile/scenarioData.txt:11: group FIX, block talk_opening: \"NEXTQUESTjump\" is no stage direction of the "
+         "field"},
         {"commands: a story direction out of place", [&](Files& f) { replace(f, sheet, "delay12", "kaiwa_get_item1"); },
-         "textfile/scenarioData.txt:3: group FIX, block scenario_1: \"kaiwa_get_item1\" is no stage direction of the story"},
+         "textfile/scenarioData.txt:3: group FIX, block scenario_1: \"kaiwa_get_item1\" is no stage direction of the "
+         "story"},
         {"commands: the seated keeper brought in beside the entering one",
          [&](Files& f) { replace(f, sheet, "delay12", "charEnter1"); },
-         "textfile/scenarioData.txt:3: group FIX, block scenario_1: \"charEnter1\" in scenario_1 shows the seated keeper"},
+         "textfile/scenarioData.txt:3: group FIX, block scenario_1: \"charEnter1\" in scenario_1 shows the seated "
+         "keeper"},
         {"commands: an item out of range", [&](Files& f) { replace(f, sheet, "kaiwa_get_item1", "kaiwa_get_item2"); },
          "textfile/scenarioData.txt:13: group FIX, block talk_1_1: \"kaiwa_get_item2\": item 2 is not one of"},
         {"commands: an unknown warp", [&](Files& f) { replace(f, sheet, "warpJINJA", "warpKOEN"); },
@@ -202,7 +213,8 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/scenarioData.txt:15: group FIX, block talk_1_1: the row after \"select\""},
         {"speakers: not in the cast", [&](Files& f) { replace(f, sheet, "少女\tまたね", "老人\tまたね"); },
          "textfile/scenarioData.txt:18: group FIX, block talk_sure: speaker \"老人\" is not in the cast of FIX"},
-        {"speakers: no colour row", [&](Files& f) { replace(f, "textfile/colorData.txt", "FIX\t旅人\t3\t#894fc5\r\n", ""); },
+        {"speakers: no colour row",
+         [&](Files& f) { replace(f, "textfile/colorData.txt", "FIX\t旅人\t3\t#894fc5\r\n", ""); },
          "textfile/scenarioData.txt:5: group FIX, block scenario_2: speaker \"旅人\" has no row in colorData.txt"},
         {"speakers: no such passer-by", [&](Files& f) { replace(f, sheet, "八百屋\t今日", "魚屋\t今日"); },
          "textfile/scenarioData.txt:2: group BASE, block base_mob_talk_802: speaker \"魚屋\" is no passer-by"},
@@ -220,15 +232,19 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
         {"sounds: not in the package", [&](Files& f) { f.erase("sound/SE_DOOR_OPEN.ogg"); },
          "textfile/scenarioData.txt:7: group FIX, block scenario_3: sound SE_DOOR_OPEN is missing from sound/"},
         {"glyphs: a speech", [&](Files& f) { replace(f, sheet, "一年後の春。", "一年後の春\xF0\x9F\x90\x88"); },
-         "textfile/scenarioData.txt:9: group FIX, block scenario_4: no glyph in the rounded gothic for \"\xF0\x9F\x90\x88\""},
+         "textfile/scenarioData.txt:9: group FIX, block scenario_4: no glyph in the rounded gothic for "
+         "\"\xF0\x9F\x90\x88\""},
         {"line fit: too wide",
-         [&](Files& f) { replace(f, sheet, "一年後の春。", "一年後の春、桜の並木道を歩いていると、あの日と同じ風が吹いた。"); },
+         [&](Files& f) {
+             replace(f, sheet, "一年後の春。", "一年後の春、桜の並木道を歩いていると、あの日と同じ風が吹いた。");
+         },
          "textfile/scenarioData.txt:9: group FIX, block scenario_4: row 1 is"},
         {"line fit: a row starting with 、", [&](Files& f) { replace(f, sheet, "ことを、##", "ことを##、"); },
          "textfile/scenarioData.txt:3: group FIX, block scenario_1: row 2 starts with 、"},
         {"line fit: a second break", [&](Files& f) { replace(f, sheet, "よかった。", "よ##か##った。"); },
          "textfile/scenarioData.txt:5: group FIX, block scenario_2: a second \"##\""},
-        {"map: a spot nowhere on the map", [&](Files& f) { replace(f, "textfile/mapData.txt", "9,000,801,", "9,000,000,"); },
+        {"map: a spot nowhere on the map",
+         [&](Files& f) { replace(f, "textfile/mapData.txt", "9,000,801,", "9,000,000,"); },
          "textfile/stageData.txt:2: episode FIX: the spot of cast member 1 801 is nowhere on the map"},
         {"map: a warp tag of the episode", [&](Files& f) { replace(f, stage, "\tJINJA\tJINJA\t", "\tKOEN\tJINJA\t"); },
          "textfile/stageData.txt:2: episode FIX: warp1 KOEN is not in warpData.txt"},
@@ -240,7 +256,8 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
              replace(f, "textfile/mapData.txt", "0,000,000\t0,000,000\r\n", "0,000,005\t0,000,000\r\n");
          },
          "textfile/mapData.txt:1: cell (6, 0): object 5 has no picture MAP_OBJECT_BMP_5 (and 1 more cells)"},
-        {"town pictures: a gate drawn as another", [&](Files& f) { replace(f, "textfile/mapData.txt", "1,001,005", "1,001,283"); },
+        {"town pictures: a gate drawn as another",
+         [&](Files& f) { replace(f, "textfile/mapData.txt", "1,001,005", "1,001,283"); },
          "textfile/mapData.txt:2: cell (1, 1): object 283 has no picture MAP_OBJECT_BMP_282"},
         {"town pictures: the fountain's spray",
          [&](Files& f) {
@@ -248,14 +265,16 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
              f["pictures/MAP_OBJECT_BMP_491.png"] = "";
          },
          "textfile/mapData.txt:2: cell (1, 1): object 491 has no picture MAP_OBJECT_BMP_4911"},
-        {"town pictures: a standing event object", [&](Files& f) { replace(f, "textfile/mapData.txt", "1,001,005", "1,001,509"); },
+        {"town pictures: a standing event object",
+         [&](Files& f) { replace(f, "textfile/mapData.txt", "1,001,005", "1,001,509"); },
          "textfile/mapData.txt:2: cell (1, 1): object 509 has no picture MAP_OBJECT_BMP_509"},
         {"town pictures: the phone box's callers",
          [&](Files& f) {
              replace(f, "textfile/mapData.txt", "1,001,005", "1,001,492");
              f["pictures/MAP_OBJECT_BMP_492.png"] = "";
-             for (const char* p : {"CHARACTER_BMP_491_1", "CHARACTER_BMP_491_2", "CHARACTER_BMP_491_3", "CHARACTER_BMP_491_4",
-                                   "CHARACTER_BMP_492_1", "CHARACTER_BMP_492_2", "CHARACTER_BMP_492_3", "CHARACTER_BMP_492_4"})
+             for (const char* p :
+                  {"CHARACTER_BMP_491_1", "CHARACTER_BMP_491_2", "CHARACTER_BMP_491_3", "CHARACTER_BMP_491_4",
+                   "CHARACTER_BMP_492_1", "CHARACTER_BMP_492_2", "CHARACTER_BMP_492_3", "CHARACTER_BMP_492_4"})
                  f[std::string("pictures/") + p + ".png"] = "";
          },
          "textfile/mapData.txt:2: cell (1, 1): the phone box's caller 3 has no figure CHARACTER_BMP_493_1"},
@@ -282,7 +301,7 @@ TEST_F(CheckTest, FaultsNameTheirSourceLine) {
     const fs::path content = dir.path / "content";
     fs::create_directories(content / "episodes" / "FIX");
     std::ofstream(content / "episodes" / "FIX" / "scenario.tsv") << "# notes\nscenario_1\t+\t店主\tいらっしゃい。\n\n"
-                                                                  << "+\tdelay12\t由香\t声##が##出る\n";
+                                                                 << "+\tdelay12\t由香\t声##が##出る\n";
     Files files = goodPackage();
     replace(files, "textfile/scenarioData.txt", "思い出したくて。", "思い##出したくて。");
     const fs::path app = dir.path / "traced";

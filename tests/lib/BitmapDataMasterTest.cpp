@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "lib/BitmapDataMaster.h"
 #include "lib/McInBmpDisposer.h"
@@ -20,7 +20,8 @@ struct PictureLibrary {
     PictureLibrary() { fs::create_directories(dir / "pictures"); }
     ~PictureLibrary() { fs::remove_all(dir); }
     void add(const std::string& name, int w = 4, int h = 2) {
-        ASSERT_TRUE(rt::BitmapData(w, h, rt::Color::rgb(0x336699)).savePng((dir / "pictures" / (name + ".png")).string()));
+        ASSERT_TRUE(
+            rt::BitmapData(w, h, rt::Color::rgb(0x336699)).savePng((dir / "pictures" / (name + ".png")).string()));
     }
 };
 
@@ -53,8 +54,8 @@ TEST(BitmapDataMaster, WarmsTheTownAheadAFewAtATime) {
     rt::Library lib(pics.dir);
     BitmapDataMaster cache(lib);
     EXPECT_FALSE(cache.warmTown(2));  // nothing listed yet
-    cache.setTownPictures({"MAP_CHIP_BMP_1", "MAP_OBJECT_BMP_7", "MAP_OBJECT_BMP_8", "SELECT_BMP_TUTORIAL",
-                           "MAP_SHADOW_BMP_SMALL"});
+    cache.setTownPictures(
+        {"MAP_CHIP_BMP_1", "MAP_OBJECT_BMP_7", "MAP_OBJECT_BMP_8", "SELECT_BMP_TUTORIAL", "MAP_SHADOW_BMP_SMALL"});
     const auto asked = cache.getObjectBmp(8);  // already in the cache: not decoded again, not counted
 
     EXPECT_TRUE(cache.warmTown(2));  // the chip and object 7
@@ -98,7 +99,7 @@ TEST(BitmapDataMaster, ShadowKindsAndWays) {
         bool balloon;
         const char* kind;
     };
-    const Case cases[] = {{900, false, "CHARACTER"}, {900, true, "CHARACTER"}, {800, false, "CHARACTER"},
+    const Case cases[] = {{900, false, "CHARACTER"}, {900, true, "CHARACTER"},  {800, false, "CHARACTER"},
                           {500, true, "SMALL"},      {503, false, "CHARACTER"}, {503, true, "SMALL"},
                           {537, false, "SMALL"},     {12, false, "12"},         {799, false, "799"}};
     for (const Case& c : cases) EXPECT_EQ(BitmapDataMaster::shadowKind(c.object, c.balloon), c.kind) << c.object;

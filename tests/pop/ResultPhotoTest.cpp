@@ -127,9 +127,7 @@ TEST_F(ResultPhoto, NextSelectsTheFollowingEpisodeAndLaterTapsDoNothing) {
     EXPECT_EQ(r->logDispFlg, 0);
 }
 
-TEST_F(ResultPhoto, SelectKeepsTheMusicAfterTheEnding) {
-    EXPECT_EQ(musicAfterSelect(Tables::SECTION_3), "BGM_MAIN");
-}
+TEST_F(ResultPhoto, SelectKeepsTheMusicAfterTheEnding) { EXPECT_EQ(musicAfterSelect(Tables::SECTION_3), "BGM_MAIN"); }
 
 TEST_F(ResultPhoto, SelectStopsTheMusicAtOnceAfterTheAfterStory) { EXPECT_EQ(musicAfterSelect(Tables::SECTION_4), ""); }
 
@@ -243,7 +241,8 @@ TEST_F(PhotoGet, ShareTextsEndWithTheStoreLinkOnlyWhenThereIsAHost) {
     const std::string saved = m.domain;
     for (const std::string host : {"", "yoru.example"}) {
         m.domain = host;
-        const std::string tail = host.empty() ? "【ヨルテミア】" : "【ヨルテミア】\nアプリ→https://yoru.example/bv-mirel";
+        const std::string tail =
+            host.empty() ? "【ヨルテミア】" : "【ヨルテミア】\nアプリ→https://yoru.example/bv-mirel";
         const std::string photoText = PhotoGetPop::shareText(2, "夜桜の写真2");
         EXPECT_EQ(photoText, "Episode #02「夜桜の写真2」\n-----ステージ型短編ストーリー-----\n" + tail) << host;
         auto share = std::make_shared<SharePop>();

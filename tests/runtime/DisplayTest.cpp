@@ -238,7 +238,7 @@ TEST(Display, ShapePenRunsJoinUntilMovedOrRestyledAndClearForgetsAll) {
     EXPECT_EQ(s.strokes()[0].points, (std::vector<Point>{{5, 5}, {10, 5}, {10, 20}}));
     EXPECT_EQ(s.strokes()[2].points, (std::vector<Point>{{40, 30}, {40, 40}}));
     expectRect(s.contentBounds(), 3, 3, 39, 39);
-    EXPECT_TRUE(s.hitTestContent({11.5, 12}));   // within half the width of a segment
+    EXPECT_TRUE(s.hitTestContent({11.5, 12}));  // within half the width of a segment
     EXPECT_FALSE(s.hitTestContent({12.5, 12}));
 
     s.beginFill(Color::rgb(0xff0000));

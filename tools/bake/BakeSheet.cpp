@@ -110,8 +110,9 @@ bake::Result bakeSheet(const bake::Context& ctx) {
             shelfX = 10;
         }
         double y = shelfY;
-        body += fmt::format("<text x=\"{}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"15\" fill=\"#3a2b35\">{}</text>\n",
-                            shelfX, y + 14, label);
+        body += fmt::format(
+            "<text x=\"{}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"15\" fill=\"#3a2b35\">{}</text>\n", shelfX,
+            y + 14, label);
         y += 22;
         for (const auto& line : lines) {
             double above = 0, below = 0;
@@ -124,12 +125,14 @@ bake::Result bakeSheet(const bake::Context& ctx) {
                 const double left = std::max(p->ox, p->under.empty() ? 0.0 : p->ux);
                 const double gx = x + left, gy = y + above;
                 if (!p->under.empty())
-                    body += fmt::format("<image x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" href=\"pictures/{}.png\"/>\n",
-                                        gx - p->ux, gy - p->uy, p->underWidth, p->underHeight, p->under);
+                    body +=
+                        fmt::format("<image x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" href=\"pictures/{}.png\"/>\n",
+                                    gx - p->ux, gy - p->uy, p->underWidth, p->underHeight, p->under);
                 body += fmt::format("<image x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" href=\"pictures/{}.png\"/>\n",
                                     gx - p->ox, gy - p->oy, p->width, p->height, p->picture);
-                body += fmt::format("<text x=\"{}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"9\" fill=\"#6a5878\">{}</text>\n",
-                                    x, gy + below + 10, p->picture);
+                body += fmt::format(
+                    "<text x=\"{}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"9\" fill=\"#6a5878\">{}</text>\n",
+                    x, gy + below + 10, p->picture);
                 x += std::max(p->width, p->underWidth) + kGap;
             }
             sheetWidth = std::max(sheetWidth, x);

@@ -37,7 +37,8 @@ std::optional<BuildTimes> measureBuilds(const fs::path& sourceDir) {
     t.jobs = std::thread::hardware_concurrency();
     const std::string build = fmt::format("cmake --build '{}' --parallel {}", out.string(), t.jobs);
     auto t0 = std::chrono::steady_clock::now();
-    if (!sh(fmt::format("cmake -S '{}' -B '{}' -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo", src.string(), out.string())) ||
+    if (!sh(fmt::format("cmake -S '{}' -B '{}' -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo", src.string(),
+                        out.string())) ||
         !sh(build))
         return std::nullopt;
     t.cleanSeconds = seconds(std::chrono::steady_clock::now() - t0);

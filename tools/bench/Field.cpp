@@ -15,9 +15,7 @@ namespace {
 constexpr int kMinRun = 16;
 constexpr int kBand = 6;
 
-bool hasObject(const std::string& code) {
-    return !code.empty() && code.find_first_not_of('0') != std::string::npos;
-}
+bool hasObject(const std::string& code) { return !code.empty() && code.find_first_not_of('0') != std::string::npos; }
 
 }  // namespace
 
@@ -30,7 +28,9 @@ Street densestStreet(Tables& tables) {
             objects[y * width + x] = hasObject(tables.getMapObject(x, y)) ? 1 : 0;
             free[y * width + x] = tables.getMapData(x, y) == 0;
         }
-    auto objectsAt = [&](int x, int y) { return x < 0 || y < 0 || x >= width || y >= height ? 0 : objects[y * width + x]; };
+    auto objectsAt = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : objects[y * width + x];
+    };
 
     Street best;
     double bestDensity = -1;
@@ -44,7 +44,10 @@ Street densestStreet(Tables& tables) {
     };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width;) {
-            if (!free[y * width + x]) { ++x; continue; }
+            if (!free[y * width + x]) {
+                ++x;
+                continue;
+            }
             int end = x;
             while (end + 1 < width && free[y * width + end + 1]) ++end;
             consider({{x, y}, {end, y}, true});
@@ -52,7 +55,10 @@ Street densestStreet(Tables& tables) {
         }
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height;) {
-            if (!free[y * width + x]) { ++y; continue; }
+            if (!free[y * width + x]) {
+                ++y;
+                continue;
+            }
             int end = y;
             while (end + 1 < height && free[(end + 1) * width + x]) ++end;
             consider({{x, y}, {x, end}, false});
@@ -91,8 +97,10 @@ void Dash::frame() {
     game_->play_loop();
     if (!game_->getIsPlayerStop()) return;
     const MapCell at{game_->getPlayerMapX(), game_->getPlayerMapY()};
-    if (at != last_) ++cells_, stuck_ = 0;
-    else ++stuck_;
+    if (at != last_)
+        ++cells_, stuck_ = 0;
+    else
+        ++stuck_;
     last_ = at;
     const MapCell goal = forward_ ? street_.to : street_.from;
     if (at == goal || stuck_ > 2) {
@@ -102,11 +110,15 @@ void Dash::frame() {
     }
     const MapCell target = forward_ ? street_.to : street_.from;
     if (street_.alongX) {
-        if (target.x > at.x) game_->moveRight(false);
-        else game_->moveLeft(false);
+        if (target.x > at.x)
+            game_->moveRight(false);
+        else
+            game_->moveLeft(false);
     } else {
-        if (target.y > at.y) game_->moveDown(false);
-        else game_->moveUp(false);
+        if (target.y > at.y)
+            game_->moveDown(false);
+        else
+            game_->moveUp(false);
     }
 }
 

@@ -34,11 +34,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kEpisodesPlanned = 40;
 constexpr int kStartX = 84, kStartY = 83;  // where the field puts the player at an episode's start
-constexpr std::int64_t kFrameMs = 34;  // a little over one frame at 30 fps: one frame a step
+constexpr std::int64_t kFrameMs = 34;      // a little over one frame at 30 fps: one frame a step
 
-double msSince(std::int64_t startNs, Clock::time_point t) {
-    return (t.time_since_epoch().count() - startNs) / 1e6;
-}
+double msSince(std::int64_t startNs, Clock::time_point t) { return (t.time_since_epoch().count() - startNs) / 1e6; }
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -148,8 +146,7 @@ struct FieldRun {
     Street street;
     int cells = 0;
 };
-FieldRun dashField(App& app, int stageNo, int frames,
-                   const std::function<void(Clock::duration)>& each = {}) {
+FieldRun dashField(App& app, int stageNo, int frames, const std::function<void(Clock::duration)>& each = {}) {
     FieldRun run;
     Main& main = app.runner->main();
     auto& stage = app.runtime().stage();
@@ -176,7 +173,8 @@ FieldRun dashField(App& app, int stageNo, int frames,
 
 int probeBareWindow(const ProbeOptions& o) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 100, 100, SDL_WINDOW_HIDDEN);
+    SDL_Window* w =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 100, 100, SDL_WINDOW_HIDDEN);
     if (!w) return 1;
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) SDL_GetDisplayBounds(0, &r);
@@ -213,8 +211,10 @@ int probeLaunch(const ProbeOptions& o) {
 int probeWalk(const ProbeOptions& o, bool draw) {
     const int frames = o.quick ? 150 : 1800;
     std::unique_ptr<App> app;
-    if (draw) app = std::make_unique<App>(o, window(), true, true);
-    else app = std::make_unique<App>(o, headless(false), true, false);
+    if (draw)
+        app = std::make_unique<App>(o, window(), true, true);
+    else
+        app = std::make_unique<App>(o, headless(false), true, false);
     app->settle();
     std::vector<double> times;
     const FieldRun run = dashField(*app, 1, frames, [&](Clock::duration d) { times.push_back(ms(d)); });

@@ -15,12 +15,12 @@ struct ProbeOptions {
     std::int64_t startNs = 0;  // the parent's steady clock just before the process was started
 };
 
-int probeBareWindow(const ProbeOptions& o);  // ms: start to the first frame shown
-int probeLaunch(const ProbeOptions& o);      // ms: start to the game's first frame
+int probeBareWindow(const ProbeOptions& o);       // ms: start to the first frame shown
+int probeLaunch(const ProbeOptions& o);           // ms: start to the game's first frame
 int probeWalk(const ProbeOptions& o, bool draw);  // p99, max (ms); street, frames, note
-int probeFieldBuild(const ProbeOptions& o);  // ms: the slowest build; note
-int probeMemory(const ProbeOptions& o);      // pass1, pass2 (MiB); note
-int probeIdle(const ProbeOptions& o);        // cpu (% of a core), redraws; note
-int probeHeadless(const ProbeOptions& o);    // s; note
+int probeFieldBuild(const ProbeOptions& o);       // ms: the slowest build; note
+int probeMemory(const ProbeOptions& o);           // pass1, pass2 (MiB); note
+int probeIdle(const ProbeOptions& o);             // cpu (% of a core), redraws; note
+int probeHeadless(const ProbeOptions& o);         // s; note
 
 }  // namespace bench

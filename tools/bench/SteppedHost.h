@@ -27,8 +27,10 @@ public:
     std::int64_t wallClockMs() override { return inner_->wallClockMs(); }
     void pollEvents(std::vector<rt::HostEvent>& out) override { inner_->pollEvents(out); }
     void waitUntil(std::int64_t untilMs) override {
-        if (stepped_) virtualMs_ = std::max(virtualMs_, untilMs);
-        else inner_->waitUntil(untilMs);
+        if (stepped_)
+            virtualMs_ = std::max(virtualMs_, untilMs);
+        else
+            inner_->waitUntil(untilMs);
     }
     SDL_Renderer* renderer() override { return inner_->renderer(); }
     rt::PixelSize drawableSize() override { return inner_->drawableSize(); }

@@ -2,11 +2,11 @@
 // budget. Each row runs in a process of its own; the window rows run under the display in
 // DISPLAY, or a virtual one started here. Exits non-zero when a budget is missed, or when
 // a row could not run. --quick runs short versions and judges nothing.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -42,9 +42,9 @@ std::string quoted(const std::string& s) {
 // Runs one probe in a process of its own; its "key value" lines, or nothing when it failed.
 std::optional<Values> runProbe(const std::string& name, const bench::ProbeOptions& o) {
     const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::string cmd = fmt::format("exec {} --probe {} --app-dir {} --start-ns {}{}{}", quoted(self()), name,
-                                  quoted(o.appDir.string()), start, o.quick ? " --quick" : "",
-                                  verbose ? "" : " 2>/dev/null");
+    std::string cmd =
+        fmt::format("exec {} --probe {} --app-dir {} --start-ns {}{}{}", quoted(self()), name,
+                    quoted(o.appDir.string()), start, o.quick ? " --quick" : "", verbose ? "" : " 2>/dev/null");
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return std::nullopt;
     std::string out;
@@ -160,12 +160,14 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     fmt::print("{:<44} | {:<60} | {:<28} | {}\n", "budget", "measured", "budget", "verdict");
 
     const char* launch = "launch to first frame";
-    if (!display.available) t.unmeasured(launch, display.reason, "1.5 x a bare SDL window");
+    if (!display.available)
+        t.unmeasured(launch, display.reason, "1.5 x a bare SDL window");
     else {
         const int runs = o.quick ? 1 : 5;
         auto bare = median("bare-window", "ms", runs, o);
         auto game = median("launch", "ms", runs, o);
-        if (!bare || !game) t.broken(launch, "1.5 x a bare SDL window");
+        if (!bare || !game)
+            t.broken(launch, "1.5 x a bare SDL window");
         else
             t.row(launch, fmt::format("{:.0f} ms (bare SDL window {:.0f} ms, median of {})", *game, *bare, runs),
                   fmt::format("1.5 x bare = {:.0f} ms", 1.5 * *bare), *game <= 1.5 * *bare);
@@ -175,22 +177,27 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     if (auto v = runProbe("walk-logic", o))
         t.row(logic, fmt::format("{:.3f} ms, max {:.3f} ms{}", num(*v, "p99"), num(*v, "max"), note(*v)), "1 ms",
               num(*v, "p99") <= 1.0);
-    else t.broken(logic, "1 ms");
+    else
+        t.broken(logic, "1 ms");
 
     const char* drawn = "frame with drawing, same walk, p99 / max";
-    if (!display.available) t.unmeasured(drawn, display.reason, "8 ms; never over 33 ms");
+    if (!display.available)
+        t.unmeasured(drawn, display.reason, "8 ms; never over 33 ms");
     else if (auto v = runProbe("walk-draw", o))
         t.row(drawn, fmt::format("{:.2f} ms, max {:.2f} ms{}", num(*v, "p99"), num(*v, "max"), note(*v)),
               "8 ms; never over 33 ms", num(*v, "p99") <= 8.0 && num(*v, "max") <= 33.0);
-    else t.broken(drawn, "8 ms; never over 33 ms");
+    else
+        t.broken(drawn, "8 ms; never over 33 ms");
 
     const char* field = "building an episode's field";
     if (auto v = runProbe("field-build", o))
         t.row(field, fmt::format("{:.1f} ms, slowest{}", num(*v, "ms"), note(*v)), "100 ms", num(*v, "ms") <= 100);
-    else t.broken(field, "100 ms");
+    else
+        t.broken(field, "100 ms");
 
     const char* memory = "peak memory, all episodes, real window";
-    if (!display.available) t.unmeasured(memory, display.reason, "250 MiB; 2nd pass adds < 2 %");
+    if (!display.available)
+        t.unmeasured(memory, display.reason, "250 MiB; 2nd pass adds < 2 %");
     else if (auto v = runProbe("memory", o)) {
         const double p1 = num(*v, "pass1"), p2 = num(*v, "pass2");
         const double growth = p1 > 0 ? 100 * (p2 - p1) / p1 : 0;
@@ -198,26 +205,32 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
         const std::string beside = bare ? fmt::format(", bare SDL window {:.1f} MiB", num(*bare, "mib")) : "";
         t.row(memory, fmt::format("{:.1f} MiB, 2nd pass +{:.2f} %{}{}", p2, growth, beside, note(*v)),
               "250 MiB; 2nd pass adds < 2 %", p2 <= 250 && growth < 2);
-    } else t.broken(memory, "250 MiB; 2nd pass adds < 2 %");
+    } else
+        t.broken(memory, "250 MiB; 2nd pass adds < 2 %");
 
     const char* idle = "a screen on which nothing moves";
-    if (!display.available) t.unmeasured(idle, display.reason, "not redrawn; < 3 % of a core");
+    if (!display.available)
+        t.unmeasured(idle, display.reason, "not redrawn; < 3 % of a core");
     else if (auto v = runProbe("idle", o))
         t.row(idle, fmt::format("{} redraws, {:.2f} % of a core{}", v->at("redraws"), num(*v, "cpu"), note(*v)),
               "not redrawn; < 3 % of a core", num(*v, "redraws") == 0 && num(*v, "cpu") < 3);
-    else t.broken(idle, "not redrawn; < 3 % of a core");
+    else
+        t.broken(idle, "not redrawn; < 3 % of a core");
 
     const char* all = "all episodes headless, without drawing";
     if (auto v = runProbe("headless", o))
         t.row(all, fmt::format("{:.2f} s{}", num(*v, "s"), note(*v)), "60 s", num(*v, "s") <= 60);
-    else t.broken(all, "60 s");
+    else
+        t.broken(all, "60 s");
 
     const char* builds = "clean build and bake; rebuild after one story";
-    if (!build) t.unmeasured(builds, o.quick ? "skipped with --quick" : "skipped with --no-build", "5 min; 5 s");
+    if (!build)
+        t.unmeasured(builds, o.quick ? "skipped with --quick" : "skipped with --no-build", "5 min; 5 s");
     else if (auto b = bench::measureBuilds(sourceDir))
         t.row(builds, fmt::format("{:.0f} s; {:.1f} s ({} jobs)", b->cleanSeconds, b->rebuildSeconds, b->jobs),
               "5 min; 5 s", b->cleanSeconds <= 300 && b->rebuildSeconds <= 5);
-    else t.broken(builds, "5 min; 5 s");
+    else
+        t.broken(builds, "5 min; 5 s");
 
     return t.failed || t.missed ? 1 : 0;
 }

@@ -7,10 +7,11 @@ namespace check {
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> r = {
-        {"formats", checkFormats},   {"tags", checkTags},     {"commands", checkCommands},
-        {"speakers", checkSpeakers}, {"pictures", checkPictures}, {"sounds", checkSounds},
-        {"glyphs", checkGlyphs},     {"line fit", checkLineFit},  {"map", checkMap},
-        {"town pictures", checkTownPictures},
+        {"formats", checkFormats},   {"tags", checkTags},
+        {"commands", checkCommands}, {"speakers", checkSpeakers},
+        {"pictures", checkPictures}, {"sounds", checkSounds},
+        {"glyphs", checkGlyphs},     {"line fit", checkLineFit},
+        {"map", checkMap},           {"town pictures", checkTownPictures},
     };
     return r;
 }
@@ -78,7 +79,8 @@ Talks talksOf(const Context& ctx, const Episode& e) {
     t.known = true;
     for (std::size_t k = 0; k < spec->cast.size(); ++k) {
         const CastSpec& c = spec->cast[k];
-        for (int s = 1; s <= c.talkMax; ++s) t.required.push_back("talk_" + std::to_string(k + 1) + "_" + std::to_string(s));
+        for (int s = 1; s <= c.talkMax; ++s)
+            t.required.push_back("talk_" + std::to_string(k + 1) + "_" + std::to_string(s));
     }
     for (const TalkRule& r : spec->talkRules)
         t.required.push_back("talk_" + std::to_string(r.cast) + "_" + std::to_string(r.use));

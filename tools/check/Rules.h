@@ -55,8 +55,8 @@ std::vector<std::string> soundsOf(const std::string& direction);
 // The talk tags the field can ask of an episode, and whether the list is complete (false
 // when the script registered no table).
 struct Talks {
-    std::vector<std::string> required;   // asked for on every play
-    std::vector<std::string> possible;   // asked for when the episode's rules say so
+    std::vector<std::string> required;  // asked for on every play
+    std::vector<std::string> possible;  // asked for when the episode's rules say so
     bool known = false;
 };
 Talks talksOf(const Context& ctx, const Episode& e);

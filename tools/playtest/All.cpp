@@ -52,10 +52,16 @@ int checkSave(Driver& d, const std::vector<std::string>& tags, Transcript& log) 
     int faults = 0, cleared = 0, photos = 0;
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const int stageNo = static_cast<int>(i) + 1;
-        if (pro.getStageStep(stageNo) == Tables::STEP_CLEAR) ++cleared;
-        else log.fault(d.frameCount(), "after the restart, {} is not cleared (step {})", tags[i], pro.getStageStep(stageNo)), ++faults;
-        if (pro.getPhotoStat(stageNo) > 0) ++photos;
-        else log.fault(d.frameCount(), "after the restart, the photo of {} is not in the album", tags[i]), ++faults;
+        if (pro.getStageStep(stageNo) == Tables::STEP_CLEAR)
+            ++cleared;
+        else
+            log.fault(d.frameCount(), "after the restart, {} is not cleared (step {})", tags[i],
+                      pro.getStageStep(stageNo)),
+                ++faults;
+        if (pro.getPhotoStat(stageNo) > 0)
+            ++photos;
+        else
+            log.fault(d.frameCount(), "after the restart, the photo of {} is not in the album", tags[i]), ++faults;
     }
     fmt::print("mirel-playtest: {} of {} episodes cleared, {} photos in the album\n", cleared, tags.size(), photos);
     return faults;

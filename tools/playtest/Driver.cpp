@@ -217,7 +217,8 @@ std::vector<Target> Driver::targets() {
         if (d == &st || !reacts(*d) || !shown(*d)) continue;
         rt::Rect b = d->getBounds(&st);
         const double x0 = std::max(b.x, view.x), y0 = std::max(b.y, view.y);
-        const double x1 = std::min(b.x + b.width, view.x + view.width), y1 = std::min(b.y + b.height, view.y + view.height);
+        const double x1 = std::min(b.x + b.width, view.x + view.width),
+                     y1 = std::min(b.y + b.height, view.y + view.height);
         if (x1 - x0 < 2 || y1 - y0 < 2) continue;
         // The first of a few points inside where a press lands on this object.
         static constexpr double kSpots[][2] = {{.5, .5}, {.3, .3}, {.7, .7}, {.3, .7}, {.7, .3}, {.5, .2}, {.5, .8}};
@@ -228,8 +229,10 @@ std::vector<Target> Driver::targets() {
             bool under = false;
             for (const rt::DisplayObject* a = hit.get(); a != nullptr && !under; a = a->parent()) under = a == d;
             if (!under) continue;
-            found.push_back({std::const_pointer_cast<rt::DisplayObject>(d->shared_from_this()), d->name(),
-                             {x0, y0, x1 - x0, y1 - y0}, p});
+            found.push_back({std::const_pointer_cast<rt::DisplayObject>(d->shared_from_this()),
+                             d->name(),
+                             {x0, y0, x1 - x0, y1 - y0},
+                             p});
             break;
         }
     }
@@ -239,8 +242,7 @@ std::vector<Target> Driver::targets() {
 
 void Driver::noteAppearances(const std::vector<Target>& found) {
     const std::int64_t now = nowMs();
-    for (auto it = seenAt_.begin(); it != seenAt_.end();)
-        it = it->first.expired() ? seenAt_.erase(it) : std::next(it);
+    for (auto it = seenAt_.begin(); it != seenAt_.end();) it = it->first.expired() ? seenAt_.erase(it) : std::next(it);
     for (const Target& t : found) seenAt_.try_emplace(t.object, now);
 }
 

@@ -106,8 +106,7 @@ private:
     std::unique_ptr<AppRunner> runner_;
     bool suspended_ = false;
     // When each reacting object was first seen, for the button guard.
-    std::map<std::weak_ptr<rt::DisplayObject>, std::int64_t, std::owner_less<std::weak_ptr<rt::DisplayObject>>>
-        seenAt_;
+    std::map<std::weak_ptr<rt::DisplayObject>, std::int64_t, std::owner_less<std::weak_ptr<rt::DisplayObject>>> seenAt_;
 };
 
 }  // namespace playtest

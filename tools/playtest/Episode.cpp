@@ -216,8 +216,10 @@ Player::Outcome Player::routeStep(OperateScene& f, GAME_BASE& g, const RouteStep
         if (s.item > 0 && !selectItem(f, s.item)) return Outcome::Failed;
     }
     switch (s.kind) {
-        case RouteStep::Kind::Talk: return talkTo(f, g, g.getCastMC(s.number), "cast " + std::to_string(s.number));
-        case RouteStep::Kind::Mob: return talkTo(f, g, g.getMobMC(s.number), "passer-by " + std::to_string(s.number));
+        case RouteStep::Kind::Talk:
+            return talkTo(f, g, g.getCastMC(s.number), "cast " + std::to_string(s.number));
+        case RouteStep::Kind::Mob:
+            return talkTo(f, g, g.getMobMC(s.number), "passer-by " + std::to_string(s.number));
         case RouteStep::Kind::Event: {
             // A photo already in the album leaves its spot quiet: nothing to take again.
             const bool photo = g.getStageEventBalloon(s.number + 1) == nullptr;
@@ -243,7 +245,8 @@ Player::Outcome Player::routeStep(OperateScene& f, GAME_BASE& g, const RouteStep
         }
         case RouteStep::Kind::Walk:
             return walkTo(f, g, {{s.cell, Dir::Down}}, fmt::format("{},{}", s.cell.x, s.cell.y));
-        case RouteStep::Kind::Warp: return warp(f, g, s.number);
+        case RouteStep::Kind::Warp:
+            return warp(f, g, s.number);
     }
     return Outcome::Failed;
 }
@@ -278,8 +281,8 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
         }
         const RouteStep& s = o_.route.steps[next_];
         if (roadSteps_.size() <= next_) roadSteps_.push_back(g.getMissionStep());
-        const bool errand = s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob ||
-                            s.kind == RouteStep::Kind::Event;
+        const bool errand =
+            s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob || s.kind == RouteStep::Kind::Event;
         if (errand && interruptions_ == 0 && (cleared_ || passedByTheStory(g))) {
             // Random play got there first; a cleared day leaves only the way to the closing scene.
             log_.note(d_.frameCount(), "route step {} ({}) is passed: the story is at mission step {}{}", next_ + 1,
@@ -382,8 +385,10 @@ EpisodeResult Player::run() {
         if (sc == SceneClass::OperateScene) {
             OperateScene* f = scene<OperateScene>();
             GAME_BASE* g = f ? base(*f) : nullptr;
-            if (g == nullptr) d_.frames(5);
-            else onField(*f, *g);
+            if (g == nullptr)
+                d_.frames(5);
+            else
+                onField(*f, *g);
             continue;
         }
         if (!tapLargest()) d_.frames(10);

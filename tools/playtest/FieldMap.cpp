@@ -13,10 +13,14 @@ constexpr std::array<Dir, 4> kDirs{Dir::Right, Dir::Left, Dir::Up, Dir::Down};
 // The two cells a step probes, as the walker does: the column or row just beyond the 2 x 2.
 std::array<MapCell, 2> probed(MapCell p, Dir d) {
     switch (d) {
-        case Dir::Right: return {{{p.x + 2, p.y}, {p.x + 2, p.y + 1}}};
-        case Dir::Left: return {{{p.x - 1, p.y}, {p.x - 1, p.y + 1}}};
-        case Dir::Up: return {{{p.x, p.y - 1}, {p.x + 1, p.y - 1}}};
-        case Dir::Down: break;
+        case Dir::Right:
+            return {{{p.x + 2, p.y}, {p.x + 2, p.y + 1}}};
+        case Dir::Left:
+            return {{{p.x - 1, p.y}, {p.x - 1, p.y + 1}}};
+        case Dir::Up:
+            return {{{p.x, p.y - 1}, {p.x + 1, p.y - 1}}};
+        case Dir::Down:
+            break;
     }
     return {{{p.x, p.y + 2}, {p.x + 1, p.y + 2}}};
 }
@@ -24,10 +28,14 @@ std::array<MapCell, 2> probed(MapCell p, Dir d) {
 
 MapCell stepOf(MapCell c, Dir d) {
     switch (d) {
-        case Dir::Right: return {c.x + 1, c.y};
-        case Dir::Left: return {c.x - 1, c.y};
-        case Dir::Up: return {c.x, c.y - 1};
-        case Dir::Down: break;
+        case Dir::Right:
+            return {c.x + 1, c.y};
+        case Dir::Left:
+            return {c.x - 1, c.y};
+        case Dir::Up:
+            return {c.x, c.y - 1};
+        case Dir::Down:
+            break;
     }
     return {c.x, c.y + 1};
 }

@@ -141,10 +141,10 @@ private:
     std::map<int, int> questByStep_;
     std::set<std::string> examined_;  // the stage events examined so far
     std::vector<int> roadSteps_;      // the mission step at the start of each route step
-    std::size_t next_ = 0;         // the route step to take
-    std::deque<int> answers_;      // the current step's answers to its choosers
+    std::size_t next_ = 0;            // the route step to take
+    std::deque<int> answers_;         // the current step's answers to its choosers
     int wanderLeft_ = 0;
-    bool entered_ = false;         // the episode's shop was reached
+    bool entered_ = false;  // the episode's shop was reached
     bool cleared_ = false;
     bool done_ = false;
     int cardTries_ = 0;

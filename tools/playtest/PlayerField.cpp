@@ -20,10 +20,18 @@ rt::Point Player::fingerFor(Dir dir, bool jiggle) const {
     // The touch control's angle for each direction, in the middle of its sector.
     double a = 0;
     switch (dir) {
-        case Dir::Right: a = -27; break;
-        case Dir::Left: a = 107; break;
-        case Dir::Up: a = 17; break;
-        case Dir::Down: a = -117; break;
+        case Dir::Right:
+            a = -27;
+            break;
+        case Dir::Left:
+            a = 107;
+            break;
+        case Dir::Up:
+            a = 17;
+            break;
+        case Dir::Down:
+            a = -117;
+            break;
     }
     const double r = a * std::numbers::pi / 180, reach = jiggle ? 61 : 60;
     return {origin_.x - reach * std::sin(r), origin_.y - reach * std::cos(r)};
@@ -120,8 +128,9 @@ bool Player::tapEventButton(OperateScene& f, GAME_BASE& g, int wanted, const std
         if (f.getStageStat() != FieldSteps::STEP_OPERATION) return true;  // an automatic event took over
         const auto& btn = f.touch()->eventButton();
         const int ready = g.getEventReadyFlg();
-        const bool fits = wanted == GAME_BASE::EVENT_TALK ? ready == GAME_BASE::EVENT_TALK
-                                                          : ready == GAME_BASE::EVENT_CHECK || ready == GAME_BASE::EVENT_PHOTO;
+        const bool fits = wanted == GAME_BASE::EVENT_TALK
+                              ? ready == GAME_BASE::EVENT_TALK
+                              : ready == GAME_BASE::EVENT_CHECK || ready == GAME_BASE::EVENT_PHOTO;
         if (btn && btn->visible() && !btn->isPlaying() && fits) {
             log_.note(d_.frameCount(), "{} {} at {},{}", wanted == GAME_BASE::EVENT_TALK ? "talk to" : "examine", what,
                       g.getPlayerMapX(), g.getPlayerMapY());

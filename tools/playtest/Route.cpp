@@ -27,7 +27,9 @@ RouteStep readStep(const YAML::Node& s) {
     if (!found) throw std::runtime_error("the step says neither talk, mob, event, bump, walk nor warp");
     const YAML::Node v = s[found];
     switch (step.kind) {
-        case RouteStep::Kind::Bump: step.tag = v.as<std::string>(); break;
+        case RouteStep::Kind::Bump:
+            step.tag = v.as<std::string>();
+            break;
         case RouteStep::Kind::Walk:
             if (!v.IsSequence() || v.size() != 2) throw std::runtime_error("walk takes [X, Y]");
             step.cell = {v[0].as<int>(), v[1].as<int>()};
@@ -78,12 +80,18 @@ Route loadRoute(const std::filesystem::path& file) {
 
 std::string describe(const RouteStep& s) {
     switch (s.kind) {
-        case RouteStep::Kind::Talk: return fmt::format("talk {}", s.number);
-        case RouteStep::Kind::Mob: return fmt::format("mob {}", s.number);
-        case RouteStep::Kind::Event: return fmt::format("event {}", s.number);
-        case RouteStep::Kind::Bump: return "bump " + s.tag;
-        case RouteStep::Kind::Walk: return fmt::format("walk {},{}", s.cell.x, s.cell.y);
-        case RouteStep::Kind::Warp: return fmt::format("warp {}", s.number);
+        case RouteStep::Kind::Talk:
+            return fmt::format("talk {}", s.number);
+        case RouteStep::Kind::Mob:
+            return fmt::format("mob {}", s.number);
+        case RouteStep::Kind::Event:
+            return fmt::format("event {}", s.number);
+        case RouteStep::Kind::Bump:
+            return "bump " + s.tag;
+        case RouteStep::Kind::Walk:
+            return fmt::format("walk {},{}", s.cell.x, s.cell.y);
+        case RouteStep::Kind::Warp:
+            return fmt::format("warp {}", s.number);
     }
     return "?";
 }

@@ -56,11 +56,16 @@ int partFrame(const rt::Container& root, std::string_view name) {
 std::string sceneWord(Driver& d) {
     if (!d.sceneClass()) return "none";
     switch (*d.sceneClass()) {
-        case SceneClass::TitleScene: return "title";
-        case SceneClass::SelectScene: return "select";
-        case SceneClass::AlbumScene: return "album";
-        case SceneClass::OperateScene: return "field";
-        case SceneClass::GameScene: return "story";
+        case SceneClass::TitleScene:
+            return "title";
+        case SceneClass::SelectScene:
+            return "select";
+        case SceneClass::AlbumScene:
+            return "album";
+        case SceneClass::OperateScene:
+            return "field";
+        case SceneClass::GameScene:
+            return "story";
     }
     return "none";
 }
@@ -82,7 +87,8 @@ std::string restingName(const rt::DisplayObject& o) {
         return "guide-" + page;
     }
     if (p->isPlaying()) return {};
-    if (const auto* m = dynamic_cast<const MapTutorialPop*>(p)) return "guide-map-" + std::to_string(m->getTutorialStep() + 1);
+    if (const auto* m = dynamic_cast<const MapTutorialPop*>(p))
+        return "guide-map-" + std::to_string(m->getTutorialStep() + 1);
     if (const auto* r = dynamic_cast<const ReviewPop*>(p)) return "review-" + std::to_string(r->getReviewStat());
     if (dynamic_cast<const AfterPop*>(p)) return partFrame(*p, "_setsumeiMC") == 2 ? "after-offer-free" : "after-offer";
     if (dynamic_cast<const ConfirmPop*>(p)) return "chooser";
@@ -111,8 +117,10 @@ std::string restingName(const rt::DisplayObject& o) {
 std::string holders(const rt::DisplayObject& o) {
     std::string words;
     for (const rt::DisplayObject* a = o.parent(); a != nullptr; a = a->parent()) {
-        if (dynamic_cast<const ResultPop*>(a)) words = "result-" + words;
-        else if (dynamic_cast<const MenuPop*>(a)) words = "menu-" + words;
+        if (dynamic_cast<const ResultPop*>(a))
+            words = "result-" + words;
+        else if (dynamic_cast<const MenuPop*>(a))
+            words = "menu-" + words;
     }
     return words;
 }
@@ -173,11 +181,16 @@ bool Camera::lookAround(Driver& d) {
 std::string screenNow(Driver& d) {
     if (d.changingScene() || !d.sceneClass()) return {};
     switch (*d.sceneClass()) {
-        case SceneClass::TitleScene: return "title";
-        case SceneClass::SelectScene: return "select";
-        case SceneClass::AlbumScene: return "album";
-        case SceneClass::OperateScene: return "field";
-        case SceneClass::GameScene: break;
+        case SceneClass::TitleScene:
+            return "title";
+        case SceneClass::SelectScene:
+            return "select";
+        case SceneClass::AlbumScene:
+            return "album";
+        case SceneClass::OperateScene:
+            return "field";
+        case SceneClass::GameScene:
+            break;
     }
     auto* game = dynamic_cast<GameScene*>(d.main().sceneController->currentScene().get());
     if (game == nullptr) return {};

@@ -496,10 +496,11 @@ int shootFirstEpisodes(const std::filesystem::path& appDir, const std::filesyste
         playEpisode(d,
                     {.route = loadRoute(routesDir / (tags[1] + ".yaml")),
                      .stageNo = 2,
-                     .look = [&] {
-                         cam.lookAround(d);
-                         return !cam.has("field-guide-3");
-                     }},
+                     .look =
+                         [&] {
+                             cam.lookAround(d);
+                             return !cam.has("field-guide-3");
+                         }},
                     log);
         Tour t(d, cam, log);
         if (t.tapWhenOffered("_mapBtn")) {

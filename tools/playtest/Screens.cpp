@@ -24,10 +24,10 @@ const char* const kExpected[] = {
     "story-result", "field-guide-sub", "field-guide-2", "field-guide-3", "field-guide-map-1", "field-guide-map-2",
     // A save past the first four episodes.
     "select-opening", "select-review-1", "select-review-2", "select-review-3", "select", "select-unlock",
-    "select-page2", "select-chooser", "video", "select-no-video", "album", "album-photo", "story-ending",
-    "story-menu", "story-menu-share", "story-menu-line", "story-after-offer", "story-after", "story-result-share",
-    "story-result-line", "story-log", "field-hint-locked", "field-hint", "field-map", "field-warp",
-    "field-album-offer", "field-album-map", "field-menu"};
+    "select-page2", "select-chooser", "video", "select-no-video", "album", "album-photo", "story-ending", "story-menu",
+    "story-menu-share", "story-menu-line", "story-after-offer", "story-after", "story-result-share",
+    "story-result-line", "story-log", "field-hint-locked", "field-hint", "field-map", "field-warp", "field-album-offer",
+    "field-album-map", "field-menu"};
 
 // The buttons whose popups are pictured in the first pass.
 constexpr const char* kTitleButtons[] = {"_lineBtn", "_osusumeBtn", "_shareBtn"};

@@ -19,8 +19,8 @@ namespace {
 constexpr int kCell = 4;
 
 const rt::Color kGround = rt::Color::rgb(0xd8cfb8), kSolid = rt::Color::rgb(0x5a5048),
-                kOpenable = rt::Color::rgb(0x8a8aa0), kCast = rt::Color::rgb(0xd03030),
-                kMob = rt::Color::rgb(0x30a0c0), kEvent = rt::Color::rgb(0xe08020), kPhoto = rt::Color::rgb(0xc040c0),
+                kOpenable = rt::Color::rgb(0x8a8aa0), kCast = rt::Color::rgb(0xd03030), kMob = rt::Color::rgb(0x30a0c0),
+                kEvent = rt::Color::rgb(0xe08020), kPhoto = rt::Color::rgb(0xc040c0),
                 kClosing = rt::Color::rgb(0x30a040), kGateOpen = rt::Color::rgb(0xb0c8e0),
                 kGateShut = rt::Color::rgb(0x203060), kStart = rt::Color::rgb(0xffffff),
                 kWarp = rt::Color::rgb(0xf0d020), kOutline = rt::Color::rgb(0x000000);
@@ -69,11 +69,16 @@ int drawTowns(const std::filesystem::path& appDir, const std::filesystem::path& 
                 const int walk = t.getMapData(x, y);
                 const std::string cellTag = t.getMapEvent(x, y);
                 rt::Color c = walk == 0 ? kGround : walk == 9 ? kOpenable : kSolid;
-                if (cast.contains(cellTag)) c = kCast;
-                else if (mobs.contains(cellTag)) c = kMob;
-                else if (cellTag.size() == 6 && cellTag.starts_with(events)) c = kEvent;
-                else if (cellTag == photo) c = kPhoto;
-                else if (cellTag == closing && closing != "400000") c = kClosing;
+                if (cast.contains(cellTag))
+                    c = kCast;
+                else if (mobs.contains(cellTag))
+                    c = kMob;
+                else if (cellTag.size() == 6 && cellTag.starts_with(events))
+                    c = kEvent;
+                else if (cellTag == photo)
+                    c = kPhoto;
+                else if (cellTag == closing && closing != "400000")
+                    c = kClosing;
                 else if (walk == 9 && (cellTag == "999992" || cellTag == "999993" || cellTag == "999994"))
                     c = area >= cellTag.back() - '0' ? kGateOpen : kGateShut;
                 if (c != kGround) fillCell(pic, x, y, c);

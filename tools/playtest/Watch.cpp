@@ -15,8 +15,8 @@ const char* const kArrays[] = {"step", "hint", "photo", "photo hint", "after sto
 
 std::vector<int> progressOf(const Pro& pro) {
     std::vector<int> v;
-    for (const auto* arr : {&pro.STAGE_STAT_ARR, &pro.HINT_KAIHO_ARR, &pro.PHOTO_KAIHO_ARR, &pro.PHOTO_HINT_ARR,
-                            &pro.AFTER_KAIHO_ARR})
+    for (const auto* arr :
+         {&pro.STAGE_STAT_ARR, &pro.HINT_KAIHO_ARR, &pro.PHOTO_KAIHO_ARR, &pro.PHOTO_HINT_ARR, &pro.AFTER_KAIHO_ARR})
         v.insert(v.end(), arr->begin(), arr->end());
     v.push_back(pro.tutorialFlg);
     v.push_back(pro.subTutorialFlg);
@@ -59,7 +59,8 @@ int ProgressWatch::check(Driver& d, Transcript& log) {
 
 std::uint64_t screenPrint(Driver& d) {
     std::string s = d.sceneClass() ? sceneClassName(*d.sceneClass()) : "-";
-    for (const Target& t : d.targets()) s += t.name + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(t.object.lock().get()));
+    for (const Target& t : d.targets())
+        s += t.name + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(t.object.lock().get()));
     collectTexts(d.stage(), s);
     collectTexts(*d.stage().overlay(), s);
     if (d.main().pro)

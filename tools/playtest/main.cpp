@@ -1,7 +1,7 @@
 // mirel-playtest: plays the real game headless, by pointer events alone, and exits
 // non-zero when it finds a fault.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <filesystem>

@@ -66,8 +66,7 @@ CertificateFiles makeLoopbackCertificate(const std::filesystem::path& dir, const
 
     CertificateFiles files{dir / "stand-in-cert.pem", dir / "stand-in-key.pem"};
     writePem(files.certificate, [&](FILE* f) { return PEM_write_X509(f, cert.get()); });
-    writePem(files.key, [&](FILE* f) {
-        return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    });
+    writePem(files.key,
+             [&](FILE* f) { return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
     return files;
 }

@@ -18,7 +18,7 @@ struct HeldSave {
 
 struct State {
     std::mutex lock;
-    std::map<std::string, HeldSave> saves;  // by save key
+    std::map<std::string, HeldSave> saves;      // by save key
     std::map<std::string, std::string> faults;  // path -> mode
     std::vector<std::string> requests;
     std::mt19937 rng{std::random_device{}()};
@@ -87,7 +87,8 @@ Fields fieldsOf(const httplib::Request& req, const std::string& body) {
         if (end == std::string::npos) end = body.size();
         const std::string piece = body.substr(start, end - start);
         const std::size_t eq = piece.find('=');
-        if (!piece.empty()) out.emplace(decode(piece.substr(0, eq)), eq == std::string::npos ? "" : decode(piece.substr(eq + 1)));
+        if (!piece.empty())
+            out.emplace(decode(piece.substr(0, eq)), eq == std::string::npos ? "" : decode(piece.substr(eq + 1)));
         start = end + 1;
     }
     return out;
@@ -192,14 +193,15 @@ void addRoutes(httplib::Server& server) {
     route(server, "/api_v1/get_shinsei.php", plain(""));
     route(server, "/api_v1/get_max.php", plain(""));
     route(server, "/APN/regist.php", plain("ok"));
-    for (const auto& [path, title] : std::vector<std::pair<std::string, std::string>>{
-             {"/prof/index_ver3.php", "おすすめアプリ"},
-             {"/app_cm/300x250_disp_ver2.php", "お知らせ"},
-             {"/api_v1/review.php", "レビュー"},
-             {"/api_v1/toiawase.php", "お問い合わせ"},
-             {"/bv-friend", "公式アカウント"},
-             {"/bv-mirel", "ヨルテミア"}})
-        route(server, path, [title](const httplib::Request&, State&) { return page(title); }, "text/html");
+    for (const auto& [path, title] :
+         std::vector<std::pair<std::string, std::string>>{{"/prof/index_ver3.php", "おすすめアプリ"},
+                                                          {"/app_cm/300x250_disp_ver2.php", "お知らせ"},
+                                                          {"/api_v1/review.php", "レビュー"},
+                                                          {"/api_v1/toiawase.php", "お問い合わせ"},
+                                                          {"/bv-friend", "公式アカウント"},
+                                                          {"/bv-mirel", "ヨルテミア"}})
+        route(
+            server, path, [title](const httplib::Request&, State&) { return page(title); }, "text/html");
 
     route(server, "/ikou_ver2/get_savekey.php", [](const httplib::Request& req, State& s) {
         std::string key;
@@ -228,8 +230,8 @@ void addRoutes(httplib::Server& server) {
     route(server, "/ikou_ver2/save_get.php", [held](const httplib::Request& req, State& s) {
         HeldSave* h = held(req, s);
         if (h == nullptr || !h->uploaded) return reply({{"res_stat", "ng"}});
-        return reply({{"res_stat", "ok"}, {"savekey", param(req, "savekey")}, {"rand_id", h->randId},
-                      {"jsonStr", h->jsonStr}});
+        return reply(
+            {{"res_stat", "ok"}, {"savekey", param(req, "savekey")}, {"rand_id", h->randId}, {"jsonStr", h->jsonStr}});
     });
     // The receiver proves it wrote what was sent.
     route(server, "/ikou_ver2/save_check.php", [held](const httplib::Request& req, State& s) {

@@ -4,10 +4,10 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <fmt/core.h>
 #include <iostream>
 #include <thread>
 
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     addRoutes(server);
     // One request a connection, so that a stop never waits on an idle one.
     server.set_keep_alive_max_count(1);
-    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound =
+        port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         std::cerr << "mirel-server: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

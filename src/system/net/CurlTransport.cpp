@@ -134,8 +134,7 @@ private:
             if (msg->msg != CURLMSG_DONE) continue;
             void* priv = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-            finished.emplace_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv)),
-                                  msg->data.result);
+            finished.emplace_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(priv)), msg->data.result);
         }
         // A callback may start or cancel transfers, this object's own included.
         auto keepAlive = shared_from_this();
@@ -148,8 +147,8 @@ private:
                 curl_easy_getinfo(it->second.easy, CURLINFO_RESPONSE_CODE, &r.status);
                 r.body = std::move(it->second.body);
             } else {
-                r.outcome = isSecurityError(code) ? HttpResponse::Outcome::SecurityError
-                                                  : HttpResponse::Outcome::IoError;
+                r.outcome =
+                    isSecurityError(code) ? HttpResponse::Outcome::SecurityError : HttpResponse::Outcome::IoError;
                 r.error = it->second.errorText[0] != '\0' ? it->second.errorText : curl_easy_strerror(code);
             }
             Done done = std::move(it->second.done);
