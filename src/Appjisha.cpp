@@ -48,7 +48,8 @@ std::shared_ptr<rt::DisplayObject> loadingMark() {
 }  // namespace
 
 Appjisha::Appjisha(Main& parent, rt::Stage&, const std::string& host, int appId, const std::string& vNo, int,
-                   rt::BitmapDataPtr haikei, rt::BitmapDataPtr closeButton, rt::BitmapDataPtr title, std::string)
+                   const rt::BitmapDataPtr& haikei, const rt::BitmapDataPtr& closeButton,
+                   const rt::BitmapDataPtr& title, const std::string&)
     : parent_(parent) {
     setName("Appjisha");
     const JishaDisplay d = JishaDisplay::compute(true);
@@ -93,10 +94,9 @@ Appjisha::Appjisha(Main& parent, rt::Stage&, const std::string& host, int appId,
 }
 
 std::shared_ptr<Appjisha> Appjisha::create(Main& parent, rt::Stage& stage, const std::string& host, int appId,
-                                           const std::string& vNo, int mode, rt::BitmapDataPtr haikei,
-                                           rt::BitmapDataPtr closeButton, rt::BitmapDataPtr title) {
-    auto wall = std::make_shared<Appjisha>(parent, stage, host, appId, vNo, mode, std::move(haikei),
-                                           std::move(closeButton), std::move(title));
+                                           const std::string& vNo, int mode, const rt::BitmapDataPtr& haikei,
+                                           const rt::BitmapDataPtr& closeButton, const rt::BitmapDataPtr& title) {
+    auto wall = std::make_shared<Appjisha>(parent, stage, host, appId, vNo, mode, haikei, closeButton, title);
     parent.addChild(wall);
     return wall;
 }

@@ -37,13 +37,13 @@ public:
     inline static const std::string version = "2.0.2";
 
     Appjisha(Main& parent, rt::Stage& stage, const std::string& host, int appId, const std::string& vNo, int mode,
-             rt::BitmapDataPtr haikei, rt::BitmapDataPtr closeButton, rt::BitmapDataPtr title,
-             std::string language = "ja");
+             const rt::BitmapDataPtr& haikei, const rt::BitmapDataPtr& closeButton, const rt::BitmapDataPtr& title,
+             const std::string& language = "ja");
     ~Appjisha() override;
     // Builds the wall, parked off-screen and attached to its parent.
     static std::shared_ptr<Appjisha> create(Main& parent, rt::Stage& stage, const std::string& host, int appId,
-                                            const std::string& vNo, int mode, rt::BitmapDataPtr haikei,
-                                            rt::BitmapDataPtr closeButton, rt::BitmapDataPtr title);
+                                            const std::string& vNo, int mode, const rt::BitmapDataPtr& haikei,
+                                            const rt::BitmapDataPtr& closeButton, const rt::BitmapDataPtr& title);
 
     void _start();
     void call_stop(int flg);

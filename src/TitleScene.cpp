@@ -46,7 +46,7 @@ void TitleScene::bindScreen() {
     const int stdY = main->_tables ? main->_tables->getStdY() : 0;
     for (const auto& b : {_privacyBtn, _lineBtn, _osusumeBtn, _shareBtn})
         if (b) b->setY(b->y() - stdY);
-    if (_logoMC) _logoMC->setY(_logoMC->y() + stdY / 2);
+    if (_logoMC) _logoMC->setY(_logoMC->y() + stdY / 2.0);
     for (int code = BUTTON_START; code <= BUTTON_SHARE; ++code)
         if (auto b = button(code))
             main->buttonManager->addEventListenerDownUp(
@@ -129,7 +129,7 @@ void TitleScene::play_loop() {
 void TitleScene::act(int code) {
     switch (code) {
         case BUTTON_START:
-            start();
+            startPlaying();
             break;
         case BUTTON_PRAIVACY:
             SysUtil::openPrivacyPolicy();
@@ -148,7 +148,7 @@ void TitleScene::act(int code) {
     }
 }
 
-void TitleScene::start() {
+void TitleScene::startPlaying() {
     partFlg = PART_END;
     ++startRequests_;
     if (main == nullptr || !main->sceneController || !main->pro) return;

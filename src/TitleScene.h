@@ -51,7 +51,7 @@ private:
     void bandsToTop();
     [[nodiscard]] bool adOnScreen() const;
     void act(int code);
-    void start();
+    void startPlaying();
     void openLineAt();
     void openShare();
 

@@ -11,7 +11,7 @@ constexpr rt::Color kPaper = rt::Color::rgb(0xfff8ec);
 }  // namespace
 
 Zengamen::Zengamen(Main& parent, rt::Stage&, const std::string& host, int appId, const std::string& vNo,
-                   std::string language)
+                   const std::string& language)
     : parent_(parent) {
     setName("Zengamen");
     const JishaDisplay d = JishaDisplay::compute(false);

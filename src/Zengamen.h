@@ -14,7 +14,7 @@ public:
     inline static const std::string version = "2.0.2";
 
     Zengamen(Main& parent, rt::Stage& stage, const std::string& host, int appId, const std::string& vNo,
-             std::string language = "ja");
+             const std::string& language = "ja");
     ~Zengamen() override;
 
     void _start();

@@ -24,7 +24,7 @@ std::filesystem::path appDirectory() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int play(int argc, char** argv) {
     CLI::App app{"ヨルテミア — ステージ型短編ストーリー"};
     std::string dataDir = rt::files::defaultStorageDir().string();
     std::string settingsFile;
@@ -73,4 +73,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     return runner.run();
+}
+
+// Whatever stops the game unforeseen is said in one line rather than left to abort.
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "mirel: stopped: {}\n", e.what());
+        return 1;
+    }
 }

@@ -166,7 +166,7 @@ void TextWrite::writeStart() {
 int TextWrite::writeLoop() { return step(); }
 
 std::string TextWrite::markup(std::size_t entry) const {
-    const std::string c = escaped(retArray[entry]);
+    std::string c = escaped(retArray[entry]);
     const std::string& color = colorMojiArray[entry];
     if (color.empty()) return c;
     std::string open = "<FONT COLOR=\"" + color + "\"";

@@ -78,7 +78,7 @@ void MaxExtension::onStatus(const std::string& code, const std::string& level) {
     listeners_.dispatch(MaxEvent::fromStatus(code, level));
 }
 
-bool MaxExtension::native(const std::string& function, std::vector<MaxArg> args) {
+bool MaxExtension::native(const std::string& function, const std::vector<MaxArg>& args) {
     return context_ ? context_->call(function, args) : false;
 }
 

@@ -73,7 +73,7 @@ public:
 
 private:
     void onStatus(const std::string& code, const std::string& level);
-    bool native(const std::string& function, std::vector<MaxArg> args = {});
+    bool native(const std::string& function, const std::vector<MaxArg>& args = {});
 
     std::unique_ptr<MaxNativeContext> context_;
     std::shared_ptr<MaxStub> stub_;

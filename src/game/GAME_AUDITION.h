@@ -19,7 +19,7 @@ public:
     static constexpr int EVENT_NO_TICKET = 1;
     static constexpr int ITEM_NO_PINK_SHOOSE = 1, ITEM_NO_TICKET = 2;
 
-    explicit GAME_AUDITION(FieldContext c) : GAME_BASE(std::move(c), auditionSpec()) {}
+    explicit GAME_AUDITION(FieldContext c) : GAME_BASE(c, auditionSpec()) {}
 
     void kaiwaEnd() override;
 

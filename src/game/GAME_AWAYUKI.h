@@ -19,7 +19,7 @@ public:
                          CHAR_NO_OBASAN = 5;
     static constexpr int EVENT_NO_DOG_SEC2 = 1;
 
-    explicit GAME_AWAYUKI(FieldContext c) : GAME_BASE(std::move(c), awayukiSpec()) {}
+    explicit GAME_AWAYUKI(FieldContext c) : GAME_BASE(c, awayukiSpec()) {}
 
     void clearEffectProcess() override;
     void _remove() override;

@@ -24,7 +24,7 @@
 //     }
 //     class GAME_AUDITION : public GAME_BASE {
 //     public:
-//         explicit GAME_AUDITION(FieldContext c) : GAME_BASE(std::move(c), spec()) {}
+//         explicit GAME_AUDITION(FieldContext c) : GAME_BASE(c, spec()) {}
 //     protected:
 //         void stageEvent(int n) override;   // what the table cannot say
 //     };

@@ -16,7 +16,7 @@ public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_GIRL = 2, CHAR_NO_BENTOYA = 3, CHAR_NO_RESTAURANT_CREW = 4;
     static constexpr int ITEM_NO_RECIPE_BENTO = 1, ITEM_NO_RECIPE_RESTAURANT = 2;
 
-    explicit GAME_BENTO(FieldContext c) : GAME_BASE(std::move(c), bentoSpec()) {}
+    explicit GAME_BENTO(FieldContext c) : GAME_BASE(c, bentoSpec()) {}
 
     void kaiwaEnd() override;
 

@@ -22,7 +22,7 @@ public:
     inline static const std::string TALK_SH_2 = "これで2匹目…あと1匹か。";
     inline static const std::string TALK_SH_3 = "全員みつけたようだ。";
 
-    explicit GAME_BIRTH(FieldContext c) : GAME_BASE(std::move(c), birthSpec()) {}
+    explicit GAME_BIRTH(FieldContext c) : GAME_BASE(c, birthSpec()) {}
 
     void changemissionStep(int step) override;
     void getItem(int n, bool fromTalk = false) override;

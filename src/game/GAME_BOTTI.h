@@ -21,7 +21,7 @@ public:
     static constexpr int ITEM_NO_CAN = 1;
     inline static const std::string TAG_CAN = "993801";
 
-    explicit GAME_BOTTI(FieldContext c) : GAME_BASE(std::move(c), bottiSpec()) {}
+    explicit GAME_BOTTI(FieldContext c) : GAME_BASE(c, bottiSpec()) {}
 
     void changemissionStep(int step) override;
     void getItem(int n, bool fromTalk = false) override;

@@ -18,7 +18,7 @@ public:
                          CHAR_NO_YAKIIMOYA = 5;
     static constexpr int ITEM_NO_MAP_NORMAL = 1, ITEM_NO_MAP_ABURI = 2;
 
-    explicit GAME_CHIRIBANA(FieldContext c) : GAME_BASE(std::move(c), chiribanaSpec()) {}
+    explicit GAME_CHIRIBANA(FieldContext c) : GAME_BASE(c, chiribanaSpec()) {}
 
     void clearEffectProcess() override;
 };

@@ -15,7 +15,7 @@ public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_MAN_YAKUBA = 2, CHAR_NO_MAN_WAGASHIYA = 3, CHAR_NO_MAN_KOEN = 4;
     static constexpr int TALK_MAX_1 = 2, TALK_MAX_2 = 2, TALK_MAX_3 = 1, TALK_MAX_4 = 1;
 
-    explicit GAME_ELEVATOR(FieldContext c) : GAME_BASE(std::move(c), elevatorSpec()) {}
+    explicit GAME_ELEVATOR(FieldContext c) : GAME_BASE(c, elevatorSpec()) {}
 
 protected:
     int checkAdvance(const std::string& tag) override;

@@ -26,7 +26,7 @@ public:
     inline static const std::string TALK_KIPPU_MORNING = "（…よし、こんどこそ……。）";
     inline static const std::string TALK_KIPPU_EVENING = "（…こちらを選んではダメだ…。）";
 
-    explicit GAME_FINAL(FieldContext c) : GAME_BASE(std::move(c), finalSpec()) {}
+    explicit GAME_FINAL(FieldContext c) : GAME_BASE(c, finalSpec()) {}
 
     void setSelect(int n) override;
     void kaiwaEnd() override;

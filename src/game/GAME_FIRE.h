@@ -23,7 +23,7 @@ public:
     static constexpr int ITEM_NO_MATTI = 1;
     inline static const std::string TAG_MATTI = "992801";
 
-    explicit GAME_FIRE(FieldContext c) : GAME_BASE(std::move(c), fireSpec()) {}
+    explicit GAME_FIRE(FieldContext c) : GAME_BASE(c, fireSpec()) {}
 
     void changemissionStep(int step) override;
     void kaiwaEnd() override;

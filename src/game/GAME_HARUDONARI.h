@@ -22,7 +22,7 @@ public:
     static constexpr int EVENT_NO_RAZIKON = 1;
     static constexpr int ITEM_NO_LETTER = 1;
 
-    explicit GAME_HARUDONARI(FieldContext c) : GAME_BASE(std::move(c), harudonariSpec()) {}
+    explicit GAME_HARUDONARI(FieldContext c) : GAME_BASE(c, harudonariSpec()) {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

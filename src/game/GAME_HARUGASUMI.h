@@ -20,7 +20,7 @@ public:
     static constexpr int EVENT_NO_TENGU_TALK = 1;
     inline static const std::string TAG_BROTHER = "100502", TAG_TENGU = "100505", TAG_TENGU_TALK = "990501";
 
-    explicit GAME_HARUGASUMI(FieldContext c) : GAME_BASE(std::move(c), harugasumiSpec()) {}
+    explicit GAME_HARUGASUMI(FieldContext c) : GAME_BASE(c, harugasumiSpec()) {}
 
     bool getTenguTalkFlg() const { return tenguTalkFlg; }
 

@@ -29,7 +29,7 @@ public:
     inline static const std::string TALK_SH_2 = "（…あと1人か。）";
     inline static const std::string TALK_SH_3 = "（よし、全員みつけたぞ。）";
 
-    explicit GAME_HIMITSU(FieldContext c) : GAME_BASE(std::move(c), himitsuSpec()) {}
+    explicit GAME_HIMITSU(FieldContext c) : GAME_BASE(c, himitsuSpec()) {}
 
     void kaiwaEnd() override;
     void clearEffectProcess() override;

@@ -16,7 +16,7 @@ public:
                          CHAR_NO_KANNUSHI = 5;
     static constexpr int ITEM_NO_IMO_1 = 1, ITEM_NO_IMO_2 = 2, ITEM_NO_IMO_3 = 3;
 
-    explicit GAME_IMO(FieldContext c) : GAME_BASE(std::move(c), imoSpec()) {}
+    explicit GAME_IMO(FieldContext c) : GAME_BASE(c, imoSpec()) {}
 
     void clearEffectProcess() override;
 };

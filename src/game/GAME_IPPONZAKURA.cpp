@@ -44,7 +44,7 @@ const EpisodeSpec& ipponzakuraSpec() {
     return s;
 }
 
-GAME_IPPONZAKURA::GAME_IPPONZAKURA(FieldContext c) : GAME_BASE(std::move(c), ipponzakuraSpec()) {}
+GAME_IPPONZAKURA::GAME_IPPONZAKURA(FieldContext c) : GAME_BASE(c, ipponzakuraSpec()) {}
 
 int GAME_IPPONZAKURA::sketchesHeld() const {
     return int(getHaveItem(ITEM_NO_PICTURE_KAWABE)) + int(getHaveItem(ITEM_NO_PICTURE_JINJA)) +

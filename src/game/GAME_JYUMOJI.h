@@ -28,7 +28,7 @@ public:
         {{"", ""}, {"イチゴ", "バナナ"}, {"キャラメル", "チョコ"}, {"ホイップ", "アイス"}}};
     static constexpr std::array<int, CREAPE_SELECT_MAX + 1> SELECT_ANS_ARR{0, 1, 2, 1};
 
-    explicit GAME_JYUMOJI(FieldContext c) : GAME_BASE(std::move(c), jyumojiSpec()) {}
+    explicit GAME_JYUMOJI(FieldContext c) : GAME_BASE(c, jyumojiSpec()) {}
 
     void setSelect(int button) override;
     void clearEffectProcess() override;

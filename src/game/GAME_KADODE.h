@@ -21,7 +21,7 @@ public:
     static constexpr int EVENT_NO_CANVAS = 1, EVENT_NO_PHOTO = 2;
     static constexpr int ITEM_NO_SKETCH_TOOL = 1, ITEM_NO_LETTEER = 2;
 
-    explicit GAME_KADODE(FieldContext c) : GAME_BASE(std::move(c), kadodeSpec()) {}
+    explicit GAME_KADODE(FieldContext c) : GAME_BASE(c, kadodeSpec()) {}
 
     void clearEffectProcess() override;
     void _remove() override;

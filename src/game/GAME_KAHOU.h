@@ -20,7 +20,7 @@ public:
                          CHAR_NO_BOY_SCHOOL = 5, CHAR_NO_IRAININ_YAKUBA = 6;
     static constexpr int EVENT_NO_BIWA = 1;
 
-    explicit GAME_KAHOU(FieldContext c) : GAME_BASE(std::move(c), kahouSpec()) {}
+    explicit GAME_KAHOU(FieldContext c) : GAME_BASE(c, kahouSpec()) {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

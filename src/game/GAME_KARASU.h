@@ -24,7 +24,7 @@ public:
     static constexpr int EVENT_NO_CAMERA_SEC2 = 1;
     static constexpr int ITEM_NO_KANMURI = 1, ITEM_NO_PIASU = 2, ITEM_NO_HANKACHI = 3;
 
-    explicit GAME_KARASU(FieldContext c) : GAME_BASE(std::move(c), karasuSpec()) {}
+    explicit GAME_KARASU(FieldContext c) : GAME_BASE(c, karasuSpec()) {}
 
     void changemissionStep(int step) override;
     void originAct() override;

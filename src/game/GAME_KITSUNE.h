@@ -19,7 +19,7 @@ public:
     static constexpr int TALK_MAX_1 = 6, TALK_MAX_2 = 3, TALK_MAX_3 = 3;
     static constexpr int ITEM_NO_ABURAAGE = 1, ITEM_NO_ATSUAGE = 2;
 
-    explicit GAME_KITSUNE(FieldContext c) : GAME_BASE(std::move(c), kitsuneSpec()) {}
+    explicit GAME_KITSUNE(FieldContext c) : GAME_BASE(c, kitsuneSpec()) {}
 
     void setSelect(int button) override;
     void useItem(int n, bool fromTalk = false) override;

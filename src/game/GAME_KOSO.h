@@ -21,7 +21,7 @@ public:
                          CHAR_NO_SEC2_NAKAMA_2 = 9, CHAR_NO_SEC2_ENEMY_1 = 10, CHAR_NO_SEC2_ENEMY_2 = 11;
     static constexpr int EVENT_NO_KOBAN = 1;
 
-    explicit GAME_KOSO(FieldContext c) : GAME_BASE(std::move(c), kosoSpec()) {}
+    explicit GAME_KOSO(FieldContext c) : GAME_BASE(c, kosoSpec()) {}
 
     void changemissionStep(int step) override;
     void changeCharSection2(int k, const std::string& letter, int height = 0) override;

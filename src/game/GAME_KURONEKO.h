@@ -23,7 +23,7 @@ public:
     static constexpr int ITEM_NO_NANOHANA = 1, ITEM_NO_SUMIRE = 2, ITEM_NO_SAKURA = 3;
     inline static const std::string TAG_KURONEKO_LAST = "993501";
 
-    explicit GAME_KURONEKO(FieldContext c) : GAME_BASE(std::move(c), kuronekoSpec()) {}
+    explicit GAME_KURONEKO(FieldContext c) : GAME_BASE(c, kuronekoSpec()) {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

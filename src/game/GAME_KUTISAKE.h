@@ -21,7 +21,7 @@ public:
     static constexpr int TELL_BOX_PERSON = 3;  // the long call in the phone box
     inline static const std::string TAG_SANDO_TALK = "993102";
 
-    explicit GAME_KUTISAKE(FieldContext c) : GAME_BASE(std::move(c), kutisakeSpec()) {}
+    explicit GAME_KUTISAKE(FieldContext c) : GAME_BASE(c, kutisakeSpec()) {}
 
     void kaiwaEnd() override;
     void clearEffectProcess() override;

@@ -19,7 +19,7 @@ public:
     static constexpr int ITEM_NO_RED_ROSE = 1, ITEM_NO_WHITE_ROSE = 2;
     static constexpr int TALK_MAX_2 = 5;
 
-    explicit GAME_MARRY(FieldContext c) : GAME_BASE(std::move(c), marrySpec()) {}
+    explicit GAME_MARRY(FieldContext c) : GAME_BASE(c, marrySpec()) {}
 
     void setSelect(int button) override;
     void useItem(int n, bool fromTalk = false) override;

@@ -22,7 +22,7 @@ public:
     static constexpr int ITEM_NO_MOTER = 1, ITEM_NO_TIRE = 2, ITEM_NO_GEAR = 3, ITEM_NO_GLASS = 4;
     inline static const std::string TAG_MOTER = "990601", TAG_TIRE = "990602";
 
-    explicit GAME_MEBUKI(FieldContext c) : GAME_BASE(std::move(c), mebukiSpec()) {}
+    explicit GAME_MEBUKI(FieldContext c) : GAME_BASE(c, mebukiSpec()) {}
 
     void kaiwaEnd() override;
     void _remove() override;

@@ -22,7 +22,7 @@ public:
     static constexpr int EVENT_NO_DEPART_TALK = 1;
     inline static const std::string TAG_DEPART_TALK = "993301";
 
-    explicit GAME_MOTOKANO(FieldContext c) : GAME_BASE(std::move(c), motokanoSpec()) {}
+    explicit GAME_MOTOKANO(FieldContext c) : GAME_BASE(c, motokanoSpec()) {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

@@ -16,7 +16,7 @@ public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_WIFE = 2, CHAR_NO_BENTOYA = 3, CHAR_NO_DESHI = 4;
     static constexpr int ITEM_NO_BENTO = 1;
 
-    explicit GAME_NAMIDA(FieldContext c) : GAME_BASE(std::move(c), namidaSpec()) {}
+    explicit GAME_NAMIDA(FieldContext c) : GAME_BASE(c, namidaSpec()) {}
 
     // Button 1 is the salmon, any other the sardine; nothing else hangs on the answer.
     void setSelect(int button) override;

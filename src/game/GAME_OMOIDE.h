@@ -18,7 +18,7 @@ public:
                          CHAR_NO_OMAWARISAN = 5;
     inline static const std::string TAG_MOTHER = "101201";
 
-    explicit GAME_OMOIDE(FieldContext c) : GAME_BASE(std::move(c), omoideSpec()) {}
+    explicit GAME_OMOIDE(FieldContext c) : GAME_BASE(c, omoideSpec()) {}
 
 protected:
     int checkAdvance(const std::string& tag) override;

@@ -17,7 +17,7 @@ public:
                          CHAR_NO_UOYA = 5;
     static constexpr int ITEM_NO_IMO = 1, ITEM_NO_NIKU = 2, ITEM_NO_SABA = 3;
 
-    explicit GAME_ONJYOU(FieldContext c) : GAME_BASE(std::move(c), onjyouSpec()) {}
+    explicit GAME_ONJYOU(FieldContext c) : GAME_BASE(c, onjyouSpec()) {}
 
 protected:
     int changeTalk(int k) override;

@@ -19,7 +19,7 @@ public:
                          EVENT_NO_BAG = 4, EVENT_NO_BAG_SEC2 = 5;
     static constexpr int ITEM_NO_PHOTO_YAKUBA = 1, ITEM_NO_PHOTO_SANDO = 2, ITEM_NO_PHOTO_IPPONZAKURA = 3;
 
-    explicit GAME_PET(FieldContext c) : GAME_BASE(std::move(c), petSpec()) {}
+    explicit GAME_PET(FieldContext c) : GAME_BASE(c, petSpec()) {}
 
     void kaiwaEnd() override;
     void clearEffectProcess() override;

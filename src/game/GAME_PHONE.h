@@ -21,7 +21,7 @@ public:
     static constexpr int BOX_GIRL = 1, BOX_MAN = 2;
     inline static const std::string TAG_COIN = "992601", TAG_HIDE_AREA = "992602";
 
-    explicit GAME_PHONE(FieldContext c) : GAME_BASE(std::move(c), phoneSpec()) {}
+    explicit GAME_PHONE(FieldContext c) : GAME_BASE(c, phoneSpec()) {}
 
     void charExitNazotoki(int t) override;
     void originAct() override;

@@ -21,7 +21,7 @@ public:
                          CHAR_NO_MADAMU_2 = 5;
     static constexpr int EVENT_NO_GOMI = 1, EVENT_NO_RANDOSERU = 2, EVENT_NO_RANDOSERU_SEC2 = 3;
 
-    explicit GAME_RANDOSERU(FieldContext c) : GAME_BASE(std::move(c), randoseruSpec()) {}
+    explicit GAME_RANDOSERU(FieldContext c) : GAME_BASE(c, randoseruSpec()) {}
 
     void clearEffectProcess() override;
     void _remove() override;

@@ -13,5 +13,5 @@ class GAME_SAKURAMORI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_ROJIN = 1, CHAR_NO_NIWASHI = 2, CHAR_NO_YAKUBA = 3, CHAR_NO_KOCHO = 4;
 
-    explicit GAME_SAKURAMORI(FieldContext c) : GAME_BASE(std::move(c), sakuramoriSpec()) {}
+    explicit GAME_SAKURAMORI(FieldContext c) : GAME_BASE(c, sakuramoriSpec()) {}
 };

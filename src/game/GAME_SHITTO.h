@@ -17,7 +17,7 @@ public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_SABASABA_GIRL = 2, CHAR_NO_TENKO_BOY = 3, CHAR_NO_MOB_GIRL = 4,
                          CHAR_NO_MOB_BOY = 5;
 
-    explicit GAME_SHITTO(FieldContext c) : GAME_BASE(std::move(c), shittoSpec()) {}
+    explicit GAME_SHITTO(FieldContext c) : GAME_BASE(c, shittoSpec()) {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

@@ -12,5 +12,5 @@ class GAME_SUMIRE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_GIRL = 2;
 
-    explicit GAME_SUMIRE(FieldContext c) : GAME_BASE(std::move(c), sumireSpec()) {}
+    explicit GAME_SUMIRE(FieldContext c) : GAME_BASE(c, sumireSpec()) {}
 };

@@ -22,7 +22,7 @@ public:
     static constexpr int EVENT_NO_RING = 1, EVENT_NO_CAR = 2, EVENT_NO_GIRL = 3;
     static constexpr int ITEM_NO_RING = 1;
 
-    explicit GAME_SYUNRAI(FieldContext c) : GAME_BASE(std::move(c), syunraiSpec()) {}
+    explicit GAME_SYUNRAI(FieldContext c) : GAME_BASE(c, syunraiSpec()) {}
 
     void clearEffectProcess() override;
     void _remove() override;

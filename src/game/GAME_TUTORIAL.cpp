@@ -34,7 +34,7 @@ const EpisodeSpec& GAME_TUTORIAL::spec() {
     return s;
 }
 
-GAME_TUTORIAL::GAME_TUTORIAL(FieldContext c) : GAME_BASE(std::move(c), spec()) {}
+GAME_TUTORIAL::GAME_TUTORIAL(FieldContext c) : GAME_BASE(c, spec()) {}
 
 void GAME_TUTORIAL::arrange() {
     for (int n = 1; n <= POINT_MAX; ++n)

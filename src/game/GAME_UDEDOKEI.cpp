@@ -20,7 +20,7 @@ const EpisodeSpec& udedokeiSpec() {
     return s;
 }
 
-GAME_UDEDOKEI::GAME_UDEDOKEI(FieldContext c) : GAME_BASE(std::move(c), udedokeiSpec()) {}
+GAME_UDEDOKEI::GAME_UDEDOKEI(FieldContext c) : GAME_BASE(c, udedokeiSpec()) {}
 
 // The watch spot stops the player, and offers its check, only while its alert is on.
 int GAME_UDEDOKEI::checkAdvance(const std::string& tag) {

@@ -20,7 +20,7 @@ public:
     inline static const std::string TALK_SH_2 = "これで2羽目…あと1羽か。";
     inline static const std::string TALK_SH_3 = "3羽みつけた。";
 
-    explicit GAME_USAGI(FieldContext c) : GAME_BASE(std::move(c), usagiSpec()) {}
+    explicit GAME_USAGI(FieldContext c) : GAME_BASE(c, usagiSpec()) {}
 
     void getItem(int n, bool fromTalk = false) override;
     void kaiwaEnd() override;

@@ -22,7 +22,7 @@ public:
     static constexpr int ITEM_NO_GAKUFU_1 = 1, ITEM_NO_GAKUFU_2 = 2, ITEM_NO_GAKUFU_3 = 3, ITEM_NO_EDA = 4;
     inline static const std::string TAG_GAKUFU_JIMEN = "990901";
 
-    explicit GAME_ZANSYOU(FieldContext c) : GAME_BASE(std::move(c), zansyouSpec()) {}
+    explicit GAME_ZANSYOU(FieldContext c) : GAME_BASE(c, zansyouSpec()) {}
 
     void updateItem(int got, int given, bool fromTalk = false) override;
     void originAct() override;

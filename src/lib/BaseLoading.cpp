@@ -5,7 +5,7 @@
 BaseLoading::BaseLoading(std::shared_ptr<const rt::ClipSymbol> symbol, rt::Library* library)
     : rt::MovieClip(std::move(symbol), library) {}
 
-void BaseLoading::setup(std::shared_ptr<rt::MovieClip> innerMc) { inner_ = innerMc; }
+void BaseLoading::setup(const std::shared_ptr<rt::MovieClip>& innerMc) { inner_ = innerMc; }
 
 void BaseLoading::startFadeOut() {
     _startFadeOut();

@@ -20,7 +20,7 @@ public:
 
     BaseLoading(std::shared_ptr<const rt::ClipSymbol> symbol, rt::Library* library);
 
-    void setup(std::shared_ptr<rt::MovieClip> innerMc);
+    void setup(const std::shared_ptr<rt::MovieClip>& innerMc);
 
     [[nodiscard]] bool isShown() const { return parent() != nullptr; }
 

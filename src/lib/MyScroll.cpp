@@ -23,7 +23,7 @@ MyClickManager& registryOr(MyClickManager* clicks) { return clicks ? *clicks : *
 
 }  // namespace
 
-MyScroll::MyScroll(rt::ContainerPtr content, rt::DisplayPtr mask, MyClickManager* clicks)
+MyScroll::MyScroll(rt::ContainerPtr content, const rt::DisplayPtr& mask, MyClickManager* clicks)
     : TargetContainer(std::move(content)), mask_(mask), clicks_(clicks), tgHitArea(DummySprite::create()) {
     if (!TargetContainer) return;
     for (rt::Container* p = TargetContainer->parent(); p; p = p->parent()) {

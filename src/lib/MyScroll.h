@@ -50,7 +50,7 @@ class MyScroll {
 public:
     // `mask` is the view: its bounds in its parent's coordinates. `clicks` serves the
     // scroll bar (null: the application's tap registry).
-    explicit MyScroll(rt::ContainerPtr content, rt::DisplayPtr mask = nullptr, MyClickManager* clicks = nullptr);
+    explicit MyScroll(rt::ContainerPtr content, const rt::DisplayPtr& mask = nullptr, MyClickManager* clicks = nullptr);
     ~MyScroll();
     MyScroll(const MyScroll&) = delete;
     MyScroll& operator=(const MyScroll&) = delete;

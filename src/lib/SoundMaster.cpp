@@ -35,7 +35,7 @@ constexpr std::array<SoundMaster::Entry, 34> kRegistry{{
 
 std::span<const SoundMaster::Entry> SoundMaster::registry() { return kRegistry; }
 
-SoundMaster::SoundMaster(Main* main_, SoundEnv env)
+SoundMaster::SoundMaster(Main* main_, const SoundEnv& env)
     : main(main_), sm(std::make_unique<MySoundManager>(env)), so_(env.so) {
     sm->cacheSEMax(10);
     for (const Entry& e : kRegistry) {

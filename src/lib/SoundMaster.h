@@ -26,7 +26,7 @@ public:
 
     // In the game: the environment of Main and the runtime.
     explicit SoundMaster(Main* main);
-    SoundMaster(Main* main, SoundEnv env);
+    SoundMaster(Main* main, const SoundEnv& env);
     ~SoundMaster();
     SoundMaster(const SoundMaster&) = delete;
     SoundMaster& operator=(const SoundMaster&) = delete;

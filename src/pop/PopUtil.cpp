@@ -28,7 +28,7 @@ std::string emphasise(std::string s, const std::string& colour) {
     std::size_t count = 0;
     for (char c : s) count += c == '$' ? 1 : 0;
     for (std::size_t i = 0; i < count / 2; ++i) {
-        s = replaceFirst(s, "$", "<font color='" + colour + "'>");
+        s = replaceFirst(s, "$", std::string("<font color='").append(colour).append("'>"));
         s = replaceFirst(s, "$", "</font>");
     }
     return s;

@@ -128,7 +128,7 @@ struct Reader {
         for (const auto& kv : map) {
             const std::string name = kv.first.Scalar();
             if (!known.count(name)) {
-                error(kv.first, "unknown field \"" + name + "\" in " + what);
+                error(kv.first, std::string("unknown field \"").append(name).append("\" in ").append(what));
                 continue;
             }
             field(name, kv.second);

@@ -230,7 +230,7 @@ void Container::addChildAt(DisplayPtr c, int index) {
     if (c->parent_) c->parent_->removeChild(c.get());
     index = std::clamp(index, 0, numChildren());
     c->parent_ = this;
-    children_.insert(children_.begin() + index, c);
+    children_.insert(children_.begin() + index, std::move(c));
     markDirty();
     onChildrenChanged();
 }

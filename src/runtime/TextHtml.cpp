@@ -279,7 +279,7 @@ bool parseAlign(std::string_view v, TextFormat::Align& out) {
 class Reader {
 public:
     Reader(std::string_view html, const TextFormat& base) : s_(html), lastOpened_(base) {
-        stack_.push_back({"", base});
+        stack_.emplace_back("", base);
     }
 
     Spans run() {
@@ -333,7 +333,7 @@ private:
         appendSpan(spans_, "\r", current());
     }
     void open(const std::string& name, const TextFormat& f) {
-        stack_.push_back({name, f});
+        stack_.emplace_back(name, f);
         lastOpened_ = f;
     }
 

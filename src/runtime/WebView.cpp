@@ -261,10 +261,18 @@ void WebView::navigate(const std::string& url, bool fromLink) {
     if (url.rfind("app:", 0) == 0) {
         const std::string path = url.substr(
             4, url.find_first_of("?#") == std::string::npos ? std::string::npos : url.find_first_of("?#") - 4);
-        const auto file = hasRuntime() ? runtime().library().appDir() / path.substr(path.find_first_not_of('/'))
-                                       : std::filesystem::path(path);
+        // A page of the package, and only of the package: no way up and out of it.
+        const auto first = path.find_first_not_of('/');
+        const std::filesystem::path relative =
+            std::filesystem::path(first == std::string::npos ? std::string() : path.substr(first)).lexically_normal();
+        if (relative.empty() || relative.begin()->string() == "..") {
+            postToLoop([deliver, url] { deliver(std::nullopt, "ページがありません: " + url); });
+            return;
+        }
+        const auto file = hasRuntime() ? runtime().library().appDir() / relative : relative;
         files::readTextAsync(file, [deliver, url](std::optional<std::string> text) {
-            deliver(std::move(text), text ? "" : "ページがありません: " + url);
+            const bool found = text.has_value();
+            deliver(std::move(text), found ? "" : "ページがありません: " + url);
         });
         return;
     }

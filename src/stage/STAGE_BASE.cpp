@@ -346,7 +346,7 @@ void STAGE_BASE::_remove() {
         holder->removeFromParent();
         holder = nullptr;
     }
-    auto dispose = [this](rt::DisplayPtr d) {
+    auto dispose = [this](const rt::DisplayPtr& d) {
         if (!d) return;
         if (env.dispose)
             env.dispose(d);

@@ -27,7 +27,6 @@ void STAGE_AWAYUKI::bindProps() {
 }
 
 void STAGE_AWAYUKI::changeStep(const std::string& step) {
-    STAGE_BASE::changeStep(step);
     if (dogBeforeMC) dogBeforeMC->setVisible(false);
     if (dogAfterMC) dogAfterMC->setVisible(false);
     StageClip::changeStep(step);

@@ -72,7 +72,7 @@ void ApiHelper::attempt() {
     isRequestProcessing_ = true;
     net::HttpRequest request;
     request.url = lastRequestUrl_;
-    load_ = net::transport().send(std::move(request), [this, no](net::HttpResponse r) { onResponse(no, r); });
+    load_ = net::transport().send(std::move(request), [this, no](const net::HttpResponse& r) { onResponse(no, r); });
 }
 
 void ApiHelper::onResponse(std::uint64_t attemptNo, const net::HttpResponse& r) {

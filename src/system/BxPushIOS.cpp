@@ -79,7 +79,7 @@ void BxPushIOS::onToken(const std::string& token) {
         "https://" + domain + "/APN/regist.php?" +
         net::formEncode(
             {{"registration_id", token}, {"app_id", app_id}, {"client_id", client_id}, {"apn_div", *apn_div_}});
-    sends_.push_back(net::transport().send({net::HttpRequest::Method::Get, url, ""}, [](net::HttpResponse r) {
+    sends_.push_back(net::transport().send({net::HttpRequest::Method::Get, url, ""}, [](const net::HttpResponse& r) {
         trace("onRegist() @ status: " + std::to_string(r.status) + " " + (r.completed() ? r.body : r.error));
     }));
 }

@@ -48,7 +48,7 @@ void MyDB::_install(BaseSharedObject& so) {
     if (mode == "act") url += "&install_date=" + net::percentEncode(installDate);
     net::HttpRequest request;
     request.url = url;
-    myLoader_ = net::transport().send(std::move(request), [this](net::HttpResponse r) {
+    myLoader_ = net::transport().send(std::move(request), [this](const net::HttpResponse& r) {
         if (r.succeeded())
             _complete();
         else

@@ -20,14 +20,14 @@ bool MyHTTP::_request(const std::string& url_usiro, const net::FormFields& req_p
     request.method = net::HttpRequest::Method::Post;
     request.url = url;
     request.body = net::formEncode(req_para);
-    transfer_ = net::transport().send(std::move(request), [this](net::HttpResponse r) {
+    transfer_ = net::transport().send(std::move(request), [this](const net::HttpResponse& r) {
         if (!r.succeeded()) {
             end({{"as_stat", std::to_string(AS_STAT_ERROR)}, {"http_stat", "error"}});
             return;
         }
         Result result{{"as_stat", std::to_string(AS_STAT_COMPLETE)}, {"http_stat", "complete"}};
         for (auto& [name, v] : net::formDecode(Str::trim(r.body))) result[name] = v;
-        end(std::move(result));
+        end(result);
     });
     timeout_ = rt::runtime().setTimeout(TIMEOUT_MS, [this] {
         end({{"as_stat", std::to_string(AS_STAT_TIMEOUT)}, {"http_stat", "timeout"}});
@@ -35,7 +35,7 @@ bool MyHTTP::_request(const std::string& url_usiro, const net::FormFields& req_p
     return true;
 }
 
-void MyHTTP::end(Result result) {
+void MyHTTP::end(const Result& result) {
     if (!busy_) return;
     busy_ = false;
     timeout_.reset();

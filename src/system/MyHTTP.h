@@ -34,7 +34,7 @@ public:
     [[nodiscard]] static bool accepted(const Result& r);
 
 private:
-    void end(Result result);
+    void end(const Result& result);
 
     std::string host_;
     std::string urlHead_;

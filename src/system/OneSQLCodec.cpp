@@ -157,11 +157,11 @@ std::pair<std::string, std::string> OneSQL::arrayTOcsv(StoreValue& list) {
     bool twoLevel = false;
     for (const auto& e : *arr) twoLevel = twoLevel || isArray(e);
     for (auto& e : *arr) {
-        if (!twoLevel) {
-            text += elementText(e);
-        } else if (auto* inner = e.array()) {
+        auto* inner = twoLevel ? e.array() : nullptr;
+        auto* innerVec = twoLevel && !inner ? std::get_if<TypedVector>(&e.variant()) : nullptr;
+        if (inner) {
             text += arrayTOcsv2(*inner);
-        } else if (auto* innerVec = std::get_if<TypedVector>(&e.variant())) {
+        } else if (innerVec) {
             for (const auto& cell : innerVec->items) text += elementText(cell) + '\t';
         } else {
             text += elementText(e);

@@ -80,7 +80,7 @@ void SceneController::changeStep() {
     if (main_.chudanFlg == 1) return;
     ++fpsCnt;
     if (loading->isFadingOut()) return;
-    if (loading->isFinishedFadeOut() && !swapped_) swap();
+    if (loading->isFinishedFadeOut() && !swapped_) swapScenes();
 
     if (fps_ok_flg == 0) {
         gateStep();
@@ -114,7 +114,7 @@ void SceneController::changeStep() {
     finishChange();
 }
 
-void SceneController::swap() {
+void SceneController::swapScenes() {
     swapped_ = true;
     removeBeforeScene();
     buildTargetScene();

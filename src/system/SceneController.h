@@ -86,7 +86,7 @@ private:
     // One step per thing the switcher does; see the definitions for the rules.
     void startChange();
     void changeStep();
-    void swap();
+    void swapScenes();
     bool gateStep();
     void finishChange();
     void interNowStep();

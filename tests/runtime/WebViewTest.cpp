@@ -68,7 +68,12 @@ TEST_F(Web, MissingPagesAndOutsideAddressesEndInTheErrorEvent) {
     settle();
     view.loadURL("https://example.invalid/page");
     settle();
-    EXPECT_EQ(log, (std::vector<std::string>{"error", "error"}));
+    // The package's pages only: nothing above it, and no empty or bare address.
+    for (const char* outside : {"app:/../mirel-app.xml.bak", "app:web/../../etc/hostname", "app:", "app:///"}) {
+        view.loadURL(outside);
+        settle();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"error", "error", "error", "error", "error", "error"}));
 }
 
 TEST(WebViewPackage, StageRectanglesBecomeScreenPixelsByTheDisplayShape) {

@@ -10,7 +10,7 @@
 
 class PictureHolderMC {
 public:
-    PictureHolderMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(env) {}
+    PictureHolderMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(std::move(env)) {}
     [[nodiscard]] const rt::ClipPtr& clip() const { return clip_; }
     [[nodiscard]] const std::shared_ptr<rt::Bitmap>& bitmap() const { return bitmap_; }
     void _remove();

@@ -5,7 +5,7 @@
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
 
-FooterMC::FooterMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(env) {
+FooterMC::FooterMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(std::move(env)) {
     if (!clip_) return;
     _albumBtn = clip_->child<rt::MovieClip>("_albumBtn");
     _logBtn = clip_->child<rt::MovieClip>("_logBtn");

@@ -6,7 +6,7 @@
 #include "lib/McInBmpDisposer.h"
 #include "mc/game/CharIconMC.h"
 
-HeaderMC::HeaderMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(env) {
+HeaderMC::HeaderMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(std::move(env)) {
     if (!clip_) return;
     _stageTitleMC = clip_->child<rt::MovieClip>("_stageTitleMC");
     if (_stageTitleMC) {

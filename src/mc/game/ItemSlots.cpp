@@ -7,7 +7,7 @@
 #include "system/MyClickManager.h"
 
 ItemSlots::ItemSlots(FieldEnv env, std::string stageTag, int itemDataRowNo)
-    : env_(env), stageTag_(std::move(stageTag)), itemDataRowNo_(itemDataRowNo) {}
+    : env_(std::move(env)), stageTag_(std::move(stageTag)), itemDataRowNo_(itemDataRowNo) {}
 
 void ItemSlots::bind(const rt::ContainerPtr& itemHeader) {
     itemHeader_ = itemHeader;

@@ -3,7 +3,7 @@
 #include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
 
-ItemMC::ItemMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(env) {
+ItemMC::ItemMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)), env_(std::move(env)) {
     if (!clip_) return;
     Tutility::toEnabled(*clip_, false);
     _img = clip_->child<rt::Container>("_img");
@@ -50,7 +50,7 @@ void ItemMC::_remove() {
 
 ItemWakuMC::ItemWakuMC(rt::ClipPtr clip, FieldEnv env) : clip_(std::move(clip)) {
     if (clip_)
-        if (auto mc = clip_->child<rt::MovieClip>("_itemMC")) itemMC_ = std::make_unique<ItemMC>(mc, env);
+        if (auto mc = clip_->child<rt::MovieClip>("_itemMC")) itemMC_ = std::make_unique<ItemMC>(mc, std::move(env));
 }
 
 void ItemWakuMC::setITem(const std::string& tag, int no) {

@@ -92,7 +92,7 @@ void StoryTalk::changeKaiwaWindow(bool visible) {
     if (scenarioIndex >= scenarioLength) return;
 
     const auto& row = scenarioDataArr[static_cast<std::size_t>(scenarioIndex)];
-    std::string direction = row.size() > 0 ? row[0] : "+";
+    std::string direction = !row.empty() ? row[0] : "+";
     const std::string speaker = row.size() > 1 ? row[1] : "none";
     std::string speech = row.size() > 2 ? row[2] : "";
     if (auto p = speech.find("##"); p != std::string::npos) speech.replace(p, 2, "\n");

@@ -332,7 +332,7 @@ void AppLovinMax::playRewardedAd() {
 }
 
 void AppLovinMax::checkForceGiveReward() {
-    if (rewardStartTime_ != -1 && appClock() - rewardStartTime_ >= FORCE_REWARDED_SEC * 1000) {
+    if (rewardStartTime_ != -1 && appClock() - rewardStartTime_ >= FORCE_REWARDED_SEC * 1000LL) {
         logInfo("checkForceGiveReward() @ 再生開始から" + std::to_string(FORCE_REWARDED_SEC) +
                 "秒経過していたのでリワード報酬を付与した。");
         isGiveReward_ = true;

@@ -100,7 +100,7 @@ std::string NativeWebViewPackage::title() const { return webview ? webview->titl
 std::string NativeWebViewPackage::location() const { return webview ? webview->location() : ""; }
 
 rt::Handle NativeWebViewPackage::addEventListener(const std::string& type,
-                                                  std::function<void(rt::LocationChangeEvent*)> fn) {
+                                                  const std::function<void(rt::LocationChangeEvent*)>& fn) {
     if (!webview) return {};
     if (type == "complete") return webview->onComplete([fn] { fn(nullptr); });
     if (type == "locationChange") return webview->onLocationChange([fn] { fn(nullptr); });

@@ -45,7 +45,7 @@ public:
 
     // Event names: "complete", "locationChange", "locationChanging", "error".
     [[nodiscard]] rt::Handle addEventListener(const std::string& type,
-                                              std::function<void(rt::LocationChangeEvent*)> fn);
+                                              const std::function<void(rt::LocationChangeEvent*)>& fn);
     void dispose();
 
     [[nodiscard]] rt::WebView* webView() const { return webview.get(); }

@@ -57,9 +57,9 @@ void SysUtil::openLineFriend() { openServerPage(lineFriendUrl(), "openLineFriend
 std::string SysUtil::userId() {
     Main* main = Main::getInstance();
     if (main == nullptr || !main->so) return "";
-    const std::string stored = main->so->data.get("bv_user_id").asText();
+    std::string stored = main->so->data.get("bv_user_id").asText();
     if (!stored.empty()) return stored;
-    const std::string id = makeUserId();
+    std::string id = makeUserId();
     main->so->data.set("bv_user_id", id);
     main->so->flush();
     return id;

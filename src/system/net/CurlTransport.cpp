@@ -81,7 +81,10 @@ public:
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.body);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+        // The handle carries the request's number, not a pointer to it.
+        curl_easy_setopt(
+            e, CURLOPT_PRIVATE,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));  // NOLINT(performance-no-int-to-ptr)
         // No "Expect: 100-continue" round trip before a large body.
         t.headers = curl_slist_append(nullptr, "Expect:");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
