@@ -50,9 +50,10 @@ bool GAME_ZANSYOU::holdsAllSheets() const {
     return getHaveItem(ITEM_NO_GAKUFU_1) && getHaveItem(ITEM_NO_GAKUFU_2) && getHaveItem(ITEM_NO_GAKUFU_3);
 }
 
-// The ground sheet stands in the way from the start, until it is picked up.
+// The ground sheet stands in the way from the start until it is picked up, the clear
+// notwithstanding: a sheet still lying there is still in the way.
 int GAME_ZANSYOU::checkAdvance(const std::string& tag) {
-    if (!isClear && tag == TAG_GAKUFU_JIMEN) return gakufuJimenGetFlg == 0 ? 1 : 0;
+    if (tag == TAG_GAKUFU_JIMEN) return gakufuJimenGetFlg == 0 ? 1 : 0;
     return GAME_BASE::checkAdvance(tag);
 }
 

@@ -196,6 +196,7 @@ TEST(Zansyou, AllThreeSheetsRaiseTheTransportOnceAndTheClearQuietensTheField) {
     f.game->setEventReadyFlg(GAME_BASE::EVENT_CHECK);
     f.game->clearEffectProcess();
     for (const char* tag : {"100901", "100902", "100903"}) EXPECT_EQ(f.game->checkAdvance(tag), 0) << tag;
+    EXPECT_EQ(f.game->checkAdvance(Z::TAG_GAKUFU_JIMEN), 1) << "a sheet never picked up still lies in the way";
     EXPECT_FALSE(client->visible());
     EXPECT_FALSE(student->visible());
     // Culling decides what is drawn; what stays on the map is the piece's own flag.
