@@ -6,15 +6,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/WebView.h"
 #include "system/Ad/NativeWebViewPackage.h"
-
-int runtimeMajorVersion() {
-    const std::string v = MIREL_VERSION;
-    try {
-        return std::stoi(v);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
+#include "system/MainShori.h"
 
 AdJishaPage::AdJishaPage(Owner owner, std::string type, double parkY)
     : owner_(std::move(owner)), type_(std::move(type)), parkY_(parkY) {}
@@ -121,7 +113,7 @@ AdAppJisha::AdAppJisha(Owner owner, const std::string& host, int appId, const st
     : AdJishaPage(std::move(owner), NativeWebViewPackage::TYPE_WALL, -2000) {
     adUrl_ = pageBase(host, "/prof/index_ver3.php", "wall.html") + "app_id=" + std::to_string(appId) + "&v_no=" + vNo +
              "&width=620&height=" + std::to_string(displayHeight - 120) +
-             "&runtimeVer=" + std::to_string(runtimeMajorVersion()) + "&platform=native";
+             "&runtimeVer=" + std::to_string(MainShori::runtimeVer) + "&platform=native";
     ensureWebView();
 }
 
@@ -156,7 +148,7 @@ AdZengamen::AdZengamen(Owner owner, const std::string& host, int appId, const st
     : AdJishaPage(std::move(owner), NativeWebViewPackage::TYPE_ZENGAMEN, -1000), hasHost_(!host.empty()) {
     adUrl_ = pageBase(host, "/app_cm/300x250_disp_ver2.php", "zengamen.html") + "app_id=" + std::to_string(appId) +
              "&d_h=" + std::to_string(displayHeight) + "&d_w=" + std::to_string(displayWidth) + "&v_no=" + vNo +
-             "&runtimeVer=" + std::to_string(runtimeMajorVersion()) + "&platform=native";
+             "&runtimeVer=" + std::to_string(MainShori::runtimeVer) + "&platform=native";
 }
 
 void AdZengamen::_set(int valueX, int valueY) {

@@ -92,6 +92,3 @@ private:
     void onComplete() override;
     bool hasHost_;
 };
-
-// The runtime's major version from the application descriptor; 0 when unreadable.
-int runtimeMajorVersion();

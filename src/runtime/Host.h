@@ -39,6 +39,7 @@ struct DeviceInfo {
     std::string os = "Linux";              // the runtime's operating-system text
     std::string manufacturer = "Windows";  // the runtime's manufacturer text
     PixelSize screen{640, 1120};           // the screen's resolution, device pixels
+    double dpi = 96;                       // the screen's dots per inch
     bool desktop = true;                   // a desktop build: the stage is not stretched to the screen
 };
 

@@ -2,7 +2,10 @@
 
 #include <litehtml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "runtime/BitmapData.h"
@@ -10,6 +13,7 @@
 #include "runtime/Library.h"
 #include "runtime/Runtime.h"
 #include "runtime/Text.h"
+#include "runtime/TextContent.h"
 
 namespace rt {
 
@@ -53,6 +57,79 @@ std::string resolve(const std::string& base, const std::string& href) {
     }
     const auto slash = dir.rfind('/');
     return (slash == std::string::npos ? std::string() : dir.substr(0, slash + 1)) + href;
+}
+
+bool isJapanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Japanese typesetting keeps these with the character before them...
+bool staysWithPrevious(char32_t c) {
+    static const std::u32string marks =
+        U"、。，．・：；？！ー〜…‥）」』】〉》〕］｝〗〙ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ";
+    return marks.find(c) != std::u32string::npos;
+}
+
+// ...and these with the character after them.
+bool staysWithNext(char32_t c) {
+    static const std::u32string marks = U"（「『【〈《〔［｛〖〘";
+    return marks.find(c) != std::u32string::npos;
+}
+
+// The engine breaks lines only at white space and around ideographs, so a run of kana
+// wider than the page would overflow its edge and be cut off there. An empty <wbr>
+// between two Japanese characters gives it a place to break. Tags, comments and the
+// text of title, style and script elements are left as they are.
+std::string withJapaneseBreaks(const std::string& html) {
+    std::string out;
+    out.reserve(html.size() + html.size() / 2);
+    char32_t previous = 0;
+    std::size_t i = 0;
+    while (i < html.size()) {
+        const char ch = html[i];
+        if (ch == '<') {
+            previous = 0;
+            std::size_t end;
+            if (html.compare(i, 4, "<!--") == 0) {
+                end = html.find("-->", i + 4);
+                end = end == std::string::npos ? html.size() : end + 3;
+            } else {
+                end = html.find('>', i);
+                end = end == std::string::npos ? html.size() : end + 1;
+                std::size_t n = i + 1;
+                while (n < end && std::isalpha(static_cast<unsigned char>(html[n]))) ++n;
+                std::string name = html.substr(i + 1, n - i - 1);
+                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (name == "title" || name == "style" || name == "script") {
+                    const std::string close = "</" + name;
+                    std::size_t at = end;
+                    while (at < html.size()) {
+                        at = html.find("</", at);
+                        if (at == std::string::npos) break;
+                        std::string tag = html.substr(at, close.size());
+                        for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        if (tag == close) break;
+                        at += 2;
+                    }
+                    end = at == std::string::npos ? html.size() : at;
+                }
+            }
+            out.append(html, i, end - i);
+            i = end;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(ch);
+        const std::size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view bytes(html.data() + i, std::min(len, html.size() - i));
+        const std::u32string decoded = text::decode(bytes);
+        const char32_t c = decoded.size() == 1 ? decoded[0] : 0;
+        if (isJapanese(previous) && isJapanese(c) && !staysWithPrevious(c) && !staysWithNext(previous)) out += "<wbr>";
+        out += bytes;
+        previous = c;
+        i += bytes.size();
+    }
+    return out;
 }
 
 }  // namespace
@@ -295,7 +372,7 @@ void WebView::show(const std::string& html, const std::string& url) {
     title_.clear();
     page_ = std::make_unique<Page>(*this);
     page_->baseUrl = url;
-    page_->doc = litehtml::document::createFromUTF8(html.c_str(), page_.get(), &page_->context);
+    page_->doc = litehtml::document::createFromUTF8(withJapaneseBreaks(html).c_str(), page_.get(), &page_->context);
     redraw();
 }
 

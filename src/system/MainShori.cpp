@@ -1,6 +1,7 @@
 #include "system/MainShori.h"
 
 #include <regex>
+#include <stdexcept>
 
 #include "Main.h"
 #include "corvex/core/Log.h"
@@ -41,6 +42,8 @@ void MainShori::init(bool enableDebugLog) {
         main->so->flush();
     }
     vNo = getAppVerFromManifest();
+    if (const auto text = rt::files::readText(rt::runtime().library().appDir() / kDescriptor))
+        runtimeVer = runtimeMajorFromDescriptor(*text);
 
     // Touch points, keep-awake and the ambient audio mode are phone settings; the
     // desktop window takes the mouse as a single touch point.
@@ -103,6 +106,17 @@ std::string MainShori::versionFromDescriptor(const std::string& descriptor) {
     static const std::regex pattern("<versionNumber>(.*)</versionNumber>");
     std::smatch m;
     return std::regex_search(descriptor, m, pattern) ? m[1].str() : std::string();
+}
+
+int MainShori::runtimeMajorFromDescriptor(const std::string& descriptor) {
+    static const std::regex pattern("<runtimeVersion>\\s*([0-9]+)");
+    std::smatch m;
+    if (!std::regex_search(descriptor, m, pattern)) return 0;
+    try {
+        return std::stoi(m[1].str());
+    } catch (const std::exception&) {
+        return 0;  // more digits than an int holds
+    }
 }
 
 std::string MainShori::getAppVerFromManifest() {

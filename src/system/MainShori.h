@@ -39,6 +39,8 @@ public:
     [[nodiscard]] static std::string getAppVerFromManifest();
     // The version in a descriptor's text, "" when it holds none.
     [[nodiscard]] static std::string versionFromDescriptor(const std::string& descriptor);
+    // The major number of the runtime's version in a descriptor's text; 0 when it holds none.
+    [[nodiscard]] static int runtimeMajorFromDescriptor(const std::string& descriptor);
     // resX x resY device pixels; on the desktop the stage keeps its design size.
     [[nodiscard]] static ScreenFit fitScreen(double resX, double resY, bool desktop, int stageHeight = 1120,
                                              bool useFillBlack = false);
@@ -63,6 +65,7 @@ public:
     static constexpr bool USE_FILL_BLACK = false;
     inline static bool chudanSystemFlg = false;
     inline static std::string vNo;
+    inline static int runtimeVer = 0;  // the runtime's major version, from the descriptor
 
 private:
     void applyScreenFit();

@@ -159,7 +159,7 @@ void MyAnalytics::sendEventLoop() {
     }
     current_ = head;
     client_->setUrl(requestUrl(head.eventName), true, 30, 30);
-    if (noHost) {
+    if (!isProduction_) {
         logInfo("iOS または Android 環境ではないので実際には送信しません。");
         complete();
         return;

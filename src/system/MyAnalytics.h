@@ -5,8 +5,8 @@
 // per install: at its turn it is dropped when its name is in the list of sent names.
 // The queue is written to the store at every suspend and read back at launch.
 //
-// Nothing is sent on the desktop without a server host: there every event completes
-// at once, as if the server had answered.
+// Only phones send: elsewhere every event completes at once, as if the server had
+// answered. A phone build without a server host keeps its queue until it has one.
 
 #include <deque>
 #include <memory>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Text.h"
 #include "runtime/WebView.h"
 #include "support/TestRuntime.h"
 #include "system/Ad/NativeWebViewPackage.h"
@@ -38,6 +39,11 @@ TEST_F(Web, PackagedWallLaysOutItsTextInsideTheViewPort) {
     const rt::Rect bounds = view.view()->getBounds(view.view().get());
     EXPECT_GT(bounds.height, 100);
     EXPECT_LE(bounds.width, 620 + 1);
+    for (const rt::DisplayPtr& child : view.view()->children()) {
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) {
+            EXPECT_LE(field->x() + field->textWidth(), 620) << field->text() << " runs past the edge";
+        }
+    }
     auto link = view.linkBounds("このページについて");
     ASSERT_TRUE(link);
     EXPECT_GT(link->y, 100) << "below the heading and the paragraphs";
@@ -61,6 +67,32 @@ TEST_F(Web, LinkTapNavigatesUnlessAListenerCancelsIt) {
     EXPECT_EQ(view.location(), "app:/web/about.html");
     EXPECT_EQ(log.back(), "complete このページについて");
     EXPECT_EQ(log[log.size() - 2], "change");
+}
+
+TEST_F(Web, AKanaRunWiderThanThePageBreaksInsideItAndLosesNothingAtTheEdge) {
+    // Wider than the page at this size, the run once overflowed the right edge and its
+    // last word was cut off before the line break.
+    const std::string paragraph = "ネットワークにつながっていないため、おすすめのアプリは表示できません。";
+    view.setViewPort({0, 0, 400, 600});
+    view.loadString(
+        "<html><head><title>かなのページ</title></head><body style=\"margin:0; font-size:26px\">"
+        "<p style=\"margin:0 24px\">" +
+            paragraph + "</p></body></html>",
+        "app:/web/test.html");
+    EXPECT_EQ(view.title(), "かなのページ") << "the title is left as written";
+    EXPECT_EQ(view.pageText(), paragraph) << "every character drawn, in order";
+    int lineStarts = 0;
+    for (const rt::DisplayPtr& child : view.view()->children()) {
+        auto field = std::dynamic_pointer_cast<rt::TextField>(child);
+        if (!field) continue;
+        EXPECT_LE(field->x() + field->textWidth(), 400 - 24 + 1) << field->text();
+        if (field->x() > 24.5) continue;
+        ++lineStarts;
+        const std::string first = field->text().substr(0, 3);
+        EXPECT_NE(first, "、") << "a comma never begins a line";
+        EXPECT_NE(first, "。");
+    }
+    EXPECT_GE(lineStarts, 2);
 }
 
 TEST_F(Web, MissingPagesAndOutsideAddressesEndInTheErrorEvent) {

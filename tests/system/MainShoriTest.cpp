@@ -52,6 +52,12 @@ TEST(AppVersion, ComesFromTheDescriptorOrIsEmpty) {
     EXPECT_EQ(MainShori::versionFromDescriptor("<versionNumber></versionNumber>"), "");
     EXPECT_EQ(MainShori::versionFromDescriptor("<version>1.2.3</version>"), "");
     EXPECT_EQ(MainShori::versionFromDescriptor(""), "");
+    // The runtime's major version goes to the own-company pages; 0 when it cannot be read.
+    EXPECT_EQ(MainShori::runtimeMajorFromDescriptor("<runtimeVersion>51.2.0</runtimeVersion>"), 51);
+    EXPECT_EQ(MainShori::runtimeMajorFromDescriptor("<runtimeVersion> 7</runtimeVersion>"), 7);
+    EXPECT_EQ(MainShori::runtimeMajorFromDescriptor("<runtimeVersion>beta</runtimeVersion>"), 0);
+    EXPECT_EQ(MainShori::runtimeMajorFromDescriptor("<versionNumber>3.0.0</versionNumber>"), 0);
+    EXPECT_EQ(MainShori::runtimeMajorFromDescriptor("<runtimeVersion>99999999999</runtimeVersion>"), 0);
 }
 
 // Starts the game and walks it to a started episode select.

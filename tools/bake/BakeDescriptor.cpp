@@ -1,5 +1,5 @@
-// The application descriptor: the app's version number, read by the game at start-up,
-// and the push environment of the iOS build.
+// The application descriptor: the app's version number and the version of the runtime it
+// was built with, read by the game at start-up, and the push environment of the iOS build.
 #include <fmt/core.h>
 
 #include "Bake.h"
@@ -19,7 +19,8 @@ bake::Result bakeDescriptor(const bake::Context& ctx) {
         "<application>\n"
         "  <id>mirel</id>\n"
         "  <name>ヨルテミア</name>\n"
-        "  <versionNumber>{}</versionNumber>\n"
+        "  <versionNumber>{0}</versionNumber>\n"
+        "  <runtimeVersion>{0}</runtimeVersion>\n"
         "  <iPhone>\n"
         "    <Entitlements><![CDATA[\n"
         "      <key>aps-environment</key>\n"

@@ -48,7 +48,11 @@ NativeWebViewPackage::Screen NativeWebViewPackage::currentScreen() {
     s.resY = MainShori::screenResolutionY;
     s.pixelW = MainShori::STAGE_WIDTH;
     s.pixelH = MainShori::STAGE_HEIGHT;
-    s.android = rt::hasRuntime() && rt::runtime().host().device().manufacturer.find("Android") != std::string::npos;
+    if (rt::hasRuntime()) {
+        const rt::DeviceInfo device = rt::runtime().host().device();
+        s.android = device.manufacturer.find("Android") != std::string::npos;
+        s.dpi = device.dpi;
+    }
     return s;
 }
 

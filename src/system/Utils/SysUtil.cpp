@@ -10,7 +10,6 @@
 #include "system/MainShori.h"
 #include "system/MyAnalytics.h"
 #include "system/MyShare.h"
-#include "system/net/FormCodec.h"
 
 namespace {
 
@@ -20,6 +19,26 @@ std::string serverUrl(const std::string& pathAndQuery) {
     Main* main = Main::getInstance();
     if (main == nullptr || main->domain.empty()) return "";
     return "https://" + main->domain + pathAndQuery;
+}
+
+// The contact page reads its query as the maker's older pages wrote it: ASCII letters,
+// digits and "@*_+-./" as they are, every other byte of the UTF-8 text as %XX.
+std::string contactEncode(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    static const std::string kKeep = "@*_+-./";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          kKeep.find(static_cast<char>(c)) != std::string::npos;
+        if (keep) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 void openServerPage(const std::string& url, const char* what) {
@@ -73,9 +92,7 @@ std::string SysUtil::makeUserId() {
 }
 
 std::string SysUtil::contactUrl() {
-    // Letters, digits and "@-_.*+/" pass unchanged, as the contact page expects.
-    const std::string keep = "@*+/";
-    const auto enc = [&](const std::string& s) { return net::percentEncode(s, keep); };
+    const auto enc = contactEncode;
     const std::string url = serverUrl("/api_v1/toiawase.php");
     if (url.empty()) return "";
     return fmt::format("{}?app_name={}&app_ver={}&bv_user_id={}", url, enc(Main::appName), enc(MainShori::vNo),

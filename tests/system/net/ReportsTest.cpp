@@ -2,9 +2,12 @@
 // whole game with no server host: nothing leaves the machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "app/AppFixture.h"
+#include "corvex/utility/Device.h"
 #include "support/FakeHttp.h"
 #include "support/TestRuntime.h"
 #include "system/BaseSharedObject.h"
@@ -20,6 +23,19 @@ using testsupport::FakeNet;
 
 namespace {
 std::string prefixOf(const std::string& url) { return url.substr(url.find("&prefix=") + 8); }
+
+// The device the runtime reports, for one test; forgotten again at its end.
+struct OnDevice {
+    OnDevice(TestRuntime& rt, const char* manufacturer, const char* os) {
+        rt::DeviceInfo d;
+        d.manufacturer = manufacturer;
+        d.os = os;
+        d.desktop = std::string(manufacturer) == "Windows";
+        rt.host().setDevice(d);
+        Device::forget();
+    }
+    ~OnDevice() { Device::forget(); }
+};
 }  // namespace
 
 TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart) {
@@ -29,6 +45,7 @@ TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart
         ~Version() { MainShori::vNo = was; }
     } version;
     TestRuntime rt;
+    OnDevice android(rt, "Android Linux", "Linux 5.10");
     FakeNet net;
     testsupport::StoreDir dir;
     {
@@ -84,6 +101,23 @@ TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart
     EXPECT_EQ(prefixOf(net->url(3)).substr(0, 9), "After-003");
 }
 
+TEST(MyAnalytics, OffThePhonesNothingLeavesButEveryEventCompletesAtOnce) {
+    TestRuntime rt;
+    OnDevice desktop(rt, "Windows", "Windows 10");
+    FakeNet net;
+    BareMain main("api.test", std::make_unique<BaseSharedObject>());
+    MyAnalytics a;
+    EXPECT_FALSE(a.isProduction());
+    a.sendEventUnique("StageClear-001");
+    a.sendEvent("After-001");
+    rt.frame();
+    EXPECT_FALSE(a.currentSendingEvent().has_value());
+    rt.frame();
+    EXPECT_TRUE(a.waitingQueue().empty());
+    EXPECT_TRUE(net->sent.empty()) << "a server host alone does not make the desktop send";
+    EXPECT_EQ(main->so->data.get(MyAnalytics::SENT_KEY).asText(), "StageClear-001");
+}
+
 TEST(MyAnalytics, StoredItemsKeepTheirKindAndStageNamesTheirShortForm) {
     const std::tuple<std::string, std::string, bool, bool> items[] = {
         {"After-001", "After-001", false, false},
@@ -100,6 +134,32 @@ TEST(MyAnalytics, StoredItemsKeepTheirKindAndStageNamesTheirShortForm) {
     }
     EXPECT_EQ(SysUtil::numberedName("Stage", 7, 3), "Stage-007");
     EXPECT_EQ(SysUtil::numberedName("Stage", 1234, 3), "Stage-1234");
+}
+
+TEST(SysUtil, ServerPagesCarryTheirQueriesAndTheContactPageKeepsOneUserId) {
+    struct Version {
+        std::string was = std::exchange(MainShori::vNo, "1.0~3");
+        ~Version() { MainShori::vNo = was; }
+    } version;
+    TestRuntime rt;
+    BareMain main("api.test", std::make_unique<BaseSharedObject>());
+    EXPECT_EQ(SysUtil::reviewUrl(), "https://api.test/api_v1/review.php?app_id=194");
+    EXPECT_EQ(SysUtil::lineFriendUrl(), "https://api.test/bv-friend?194-banner");
+
+    const std::string contact = SysUtil::contactUrl();
+    const std::string page =
+        "https://api.test/api_v1/toiawase.php?app_name=%E3%83%A8%E3%83%AB%E3%83%86%E3%83%9F%E3%82%A2";
+    const std::string head = page + "&app_ver=1.0%7E3&bv_user_id=";
+    ASSERT_EQ(contact.substr(0, head.size()), head) << "UTF-8 bytes and \"~\" escaped";
+    const std::string id = contact.substr(head.size());
+    EXPECT_EQ(id.size(), 16u);
+    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }));
+    EXPECT_EQ(main->so->data.get("bv_user_id").asText(), id);
+    EXPECT_EQ(SysUtil::contactUrl(), contact) << "the stored id is sent again";
+
+    MainShori::vNo = "1.0.3";
+    main->so->data.set("bv_user_id", "ab@c*d_e+f-g.h/i");
+    EXPECT_EQ(SysUtil::contactUrl(), page + "&app_ver=1.0.3&bv_user_id=ab@c*d_e+f-g.h/i");
 }
 
 TEST(MyDB, InstallOnceThenOneActivityReportADayRecordedOnlyWhenDelivered) {
