@@ -7,6 +7,7 @@
 #include "GameScene.h"
 #include "OperateScene.h"
 #include "SelectScene.h"
+#include "SoundDG.h"
 #include "Tables.h"
 #include "TitleScene.h"
 #include "corvex/core/Log.h"
@@ -97,6 +98,7 @@ void Main::start() {
     myClickManager = std::make_unique<MyClickManager>(0);
     pro = std::make_unique<Pro>(*this);
     soundMaster = std::make_unique<SoundMaster>(this);
+    SoundDG::regist();
     soundMaster->muteSet();
     soundMaster->initMasterVolume();
     bitmapDataMaster = std::make_shared<BitmapDataMaster>(lib);
@@ -158,6 +160,10 @@ void Main::activateCallback() { Log::logInfo(kLogName, "activateCallback() @ ア
 void Main::deactivateCallback() { Log::logInfo(kLogName, "deactivateCallback() @ アプリ中断。"); }
 void Main::exitCallback() { Log::logInfo(kLogName, "exitCallback() @ アプリ終了。"); }
 void Main::rebootCallback() { Log::logInfo(kLogName, "rebootCallback() @ ゲーム再起動。"); }
+
+void Main::serverTimeUpdatedCallback(const ServerAccessEvent& e) {
+    Log::logInfo(kLogName, "serverTimeUpdatedCallback() @ サーバー時刻更新: " + e.data);
+}
 
 void Main::idfaCompletionCallback(const std::string& idfa) {
     if (mainShori && mainShori->tenjin) mainShori->tenjin->setIDFA(idfa);

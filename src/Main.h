@@ -14,6 +14,7 @@
 #include "runtime/Handle.h"
 #include "runtime/MovieClip.h"
 #include "system/IFScene.h"
+#include "system/ServerAccess/ServerAccessEvent.h"
 
 class MainShori;
 class MyDB;
@@ -95,6 +96,7 @@ public:
     void deactivateCallback();
     void exitCallback();
     void rebootCallback();
+    void serverTimeUpdatedCallback(const ServerAccessEvent& e);
 
 private:
     friend class MainShori;  // hands the advertising identifier on through the callback below

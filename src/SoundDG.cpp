@@ -6,7 +6,10 @@
 Main* SoundDG::main_ = nullptr;
 
 namespace {
-SoundMaster* service(Main* main) { return main ? main->soundMaster.get() : nullptr; }
+// Only the application object that registered is reached, never one that has gone.
+SoundMaster* service(Main* main) {
+    return main != nullptr && main == Main::getInstance() ? main->soundMaster.get() : nullptr;
+}
 }  // namespace
 
 void SoundDG::regist() {

@@ -1,5 +1,8 @@
 #include "system/AdManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Appjisha.h"
 #include "Main.h"
 #include "Zengamen.h"
@@ -394,8 +397,12 @@ void AdManager::tapVideoAdCallback() { logInfo("-------------------- VIDEO AD TA
 // --- counters
 
 namespace {
+// Milliseconds cut to 32 bits wrap negative after about 24.8 days, and a negative answer
+// would hold every gate shut for weeks; the seconds are divided out in 64 bits and kept in
+// the int's range, and a clock turned back counts as no time at all.
 int wholeSecondsSince(std::int64_t nowMs, std::int64_t thenMs) {
-    return static_cast<std::int32_t>(nowMs - thenMs) / 1000;
+    const std::int64_t seconds = (nowMs - thenMs) / 1000;
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "corvex/utility/Str.h"
 #include "runtime/Files.h"
 
 namespace fs = std::filesystem;
@@ -18,16 +19,6 @@ public:
         std::fprintf(stderr, "[OneSQL] <ERROR> %s\n", html.c_str());
     }
 };
-
-std::string withCommas(std::int64_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return (n < 0 ? "-" : "") + out;
-}
 
 const char* const kSteps12 =
     "<br> 【手順その１】<br>アプリを再起動してください。<br>"
@@ -250,12 +241,13 @@ std::string OneSQL::fileDateToString(const fs::path& file) {
 }
 
 std::string OneSQL::spaceText(std::int64_t freeBytes) {
-    return "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：" + withCommas(freeBytes) + " byte";
+    return "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：" +
+           Str::numberFormat(static_cast<double>(freeBytes)) + " byte";
 }
 
 std::string OneSQL::storageText(std::int64_t freeBytes) {
     return "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>残容量：" +
-           withCommas(freeBytes) + " byte";
+           Str::numberFormat(static_cast<double>(freeBytes)) + " byte";
 }
 
 std::string OneSQL::masterText() {

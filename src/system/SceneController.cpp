@@ -33,6 +33,7 @@ void SceneController::registScence(SceneClass sceneClass, SceneFactory factory) 
 // ---------------------------------------------------------------- a change
 
 void SceneController::toScene(SceneClass target) {
+    keepReturningSceneWaiting();
     changeDiv = CHANGE_NORMAL;
     // A built scene, started or not, is the one being left; during the closing the
     // scene left first stays the previous one.
@@ -49,6 +50,89 @@ void SceneController::toScene(SceneClass target) {
     trace("toScene() @ " + sceneClassName(target));
     startChange();
 }
+
+// ---------------------------------------------------------------- stacking
+
+void SceneController::addScene(SceneClass target) {
+    keepReturningSceneWaiting();
+    if (taikiScenes.size() >= TAIKI_MAX) throw std::logic_error("★ERROR:addSceneは二回まで！！！");
+    changeDiv = CHANGE_ADD;
+    putRunningToWait();
+    interNowStep_.reset();
+    inter_hairu_flg = INTER_IDLE;
+    inter_hairu_cnt = 0;
+    targetClass = target;
+    trace("addScene() @ " + sceneClassName(target));
+    startChange();
+}
+
+void SceneController::toTaikiFukki() {
+    keepReturningSceneWaiting();
+    if (taikiScenes.empty()) return;
+    changeDiv = CHANGE_FUKKI;
+    if (targetScene) {
+        beforeScene = std::move(targetScene);
+        beforeClass = targetClass;
+        beforeScene->_remove();
+    }
+    auto [cls, scene] = std::move(taikiScenes.back());
+    taikiScenes.pop_back();
+    fukkiScene = std::move(scene);
+    interNowStep_.reset();
+    inter_hairu_flg = INTER_IDLE;
+    inter_hairu_cnt = 0;
+    targetClass = cls;
+    trace("toTaikiFukki() @ " + sceneClassName(cls));
+    startChange();
+}
+
+void SceneController::toTaikiAndTaikiFukki() {
+    keepReturningSceneWaiting();
+    if (taikiScenes.empty()) return;
+    changeDiv = CHANGE_FUKKI;
+    auto [cls, scene] = std::move(taikiScenes.back());
+    taikiScenes.pop_back();
+    putRunningToWait();
+    fukkiScene = std::move(scene);
+    interNowStep_.reset();
+    inter_hairu_flg = INTER_IDLE;
+    inter_hairu_cnt = 0;
+    targetClass = cls;
+    trace("toTaikiAndTaikiFukki() @ " + sceneClassName(cls));
+    startChange();
+}
+
+// The running scene (started or not) stops and waits; it stays on the display, under
+// whatever comes next, and is the previous class of this change.
+void SceneController::putRunningToWait() {
+    if (!targetScene) return;
+    try {
+        targetScene->_taiki();
+    } catch (const std::exception& e) {
+        Log::logWarning("SceneController", std::string("_taiki() @ ") + e.what());
+    }
+    beforeClass = targetClass;
+    taikiScenes.emplace_back(*targetClass, std::move(targetScene));
+}
+
+// A return that has not swapped yet gives way to a new request: the scene that was on
+// its way back waits again where it was.
+void SceneController::keepReturningSceneWaiting() {
+    if (fukkiScene) taikiScenes.emplace_back(*targetClass, std::move(fukkiScene));
+}
+
+ScenePtr SceneController::getTaikiScene(std::size_t index) const {
+    return index < taikiScenes.size() ? taikiScenes[index].second : nullptr;
+}
+
+std::optional<SceneClass> SceneController::getTaikiClass(std::size_t index) const {
+    if (index >= taikiScenes.size()) return std::nullopt;
+    return taikiScenes[index].first;
+}
+
+ScenePtr SceneController::getParentScene() const { return taikiScenes.empty() ? nullptr : taikiScenes.back().second; }
+
+// ---------------------------------------------------------------- the change itself
 
 void SceneController::startChange() {
     cm_disp_checkFlg = true;
@@ -117,7 +201,15 @@ void SceneController::changeStep() {
 void SceneController::swapScenes() {
     swapped_ = true;
     removeBeforeScene();
-    buildTargetScene();
+    if (fukkiScene) {
+        // A waiting scene comes back as it was: raised, not built again.
+        targetScene = std::move(fukkiScene);
+        main_.addChild(targetScene);
+        raiseCover();
+        blackObiDisplay();
+    } else {
+        buildTargetScene();
+    }
     if (store_ != nullptr) store_->backupEXE();
     raiseCover();
     blackObiDisplay();
@@ -154,7 +246,12 @@ void SceneController::finishChange() {
     else
         managers::closeDataIkouPop(main_);
     is_start = true;
-    if (targetScene) targetScene->_start();
+    if (targetScene) {
+        if (changeDiv == CHANGE_FUKKI)
+            targetScene->_fukki();
+        else
+            targetScene->_start();
+    }
     onetime_fps_ok_per = 0;
     onetime_fps_ok_sec = 0;
 }

@@ -11,6 +11,10 @@
 // Scenes are made by the factories registered for their classes. A scene that was
 // built but never started may still be torn down (a reboot during the gate): scenes
 // must take _remove and _delete without _start.
+//
+// Scenes can also be stacked: addScene puts the running scene to wait (_taiki) under a
+// new one, and toTaikiFukki brings the last waiting scene back (_fukki in place of
+// _start) after the scene above it is torn down. At most two scenes wait at a time.
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +48,8 @@ public:
     static constexpr int INTER_DUE = 3;
     // Teardown gives up on one container after this many children.
     static constexpr int TEARDOWN_LIMIT = 500;
+    // Scenes that may wait under the running one.
+    static constexpr std::size_t TAIKI_MAX = 2;
 
     SceneController(Main& main, AdManager& adManager, InterAdCheckCallback interAdCheckCallback);
     ~SceneController() override;
@@ -58,6 +64,12 @@ public:
 
     // --- requests
     void toScene(SceneClass target);
+    // Stacking: the running scene waits under `target`; a third waiting scene throws.
+    void addScene(SceneClass target);
+    // Tears the running scene down and brings back the last waiting one.
+    void toTaikiFukki();
+    // The running scene waits and the last waiting one comes back in its place.
+    void toTaikiAndTaikiFukki();
     void showInterNow(const std::string& eventName);
     void interstitialFinishedCallback(const std::string& result);
 
@@ -70,6 +82,12 @@ public:
     [[nodiscard]] std::optional<SceneClass> getStartClass() const;
     [[nodiscard]] ScenePtr getStartScene() const;
     [[nodiscard]] std::optional<SceneClass> getBeforeClass() const { return beforeClass; }
+    // The waiting scenes, the first put to wait at index 0.
+    [[nodiscard]] std::size_t getTaikiNum() const { return taikiScenes.size(); }
+    [[nodiscard]] ScenePtr getTaikiScene(std::size_t index) const;
+    [[nodiscard]] std::optional<SceneClass> getTaikiClass(std::size_t index) const;
+    // The scene the running one was added over, or none.
+    [[nodiscard]] ScenePtr getParentScene() const;
     [[nodiscard]] std::optional<SceneClass> targetSceneClass() const { return targetClass; }
     [[nodiscard]] const ScenePtr& currentScene() const { return targetScene; }
     [[nodiscard]] bool isStarted() const { return is_start; }
@@ -85,6 +103,8 @@ public:
 private:
     // One step per thing the switcher does; see the definitions for the rules.
     void startChange();
+    void putRunningToWait();
+    void keepReturningSceneWaiting();
     void changeStep();
     void swapScenes();
     bool gateStep();
@@ -123,6 +143,10 @@ private:
     int inter_hairu_flg = INTER_IDLE;
     int inter_hairu_cnt = 0;
     bool swapped_ = false;
+
+    // Waiting scenes, and the one on its way back during a return.
+    std::vector<std::pair<SceneClass, ScenePtr>> taikiScenes;
+    ScenePtr fukkiScene;
 
     std::weak_ptr<IFScene> chudanScene;
     std::shared_ptr<rt::Bitmap> blackTopMC, blackBottomMC;

@@ -4,11 +4,14 @@
 
 #include "AppFixture.h"
 #include "GameScene.h"
+#include "SoundDG.h"
 #include "TitleScene.h"
 #include "lib/Loading.h"
 #include "lib/Pro.h"
+#include "lib/SoundMaster.h"
 #include "system/AdManager.h"
 #include "system/MainShori.h"
+#include "system/MySoundManager.h"
 #include "system/SceneController.h"
 
 using namespace apptest;
@@ -45,6 +48,10 @@ TEST(AppStart, BringsTheTitleUpUnderTheOneTimeGateAndLogsTheStartOnce) {
          at = log.find("[Main] appStartCallback() @ アプリ起動。\n", at + 1))
         ++n;
     EXPECT_EQ(n, 1u);
+
+    // The static sound door was registered on the way up and reaches the same service.
+    SoundDG::playBGM("BGM_AFTER");
+    EXPECT_EQ(m.soundMaster->sm->currentBGMName(), "BGM_AFTER");
 }
 
 // A tap on the title's start button, injected as a finger would give it, changes scene behind the cover:

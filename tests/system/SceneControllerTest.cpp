@@ -310,6 +310,54 @@ TEST_F(Switcher, ChangeRestsWhileTheAppIsSuspended) {
     EXPECT_TRUE(sc->isStarted());
 }
 
+// Stacking: the running scene waits under the new one, comes back as the same object
+// with _fukki in place of _start, and a third waiting scene is refused.
+TEST_F(Switcher, StackedScenesWaitUnderTheNewOneAndComeBackAsTheyWere) {
+    startOnTitle();
+    const ScenePtr title = sc->currentScene();
+    sc->addScene(SceneClass::SelectScene);
+    EXPECT_EQ(log, (std::vector<std::string>{"Title taiki"}));
+    frames(40);
+    ASSERT_TRUE(sc->isStarted());
+    const ScenePtr select = sc->currentScene();
+    EXPECT_EQ(log, (std::vector<std::string>{"Title taiki", "Select start"})) << "the waiting scene is not torn down";
+    EXPECT_TRUE(onMain(title));
+    EXPECT_EQ(sc->getParentScene(), title);
+    EXPECT_EQ(sc->getTaikiClass(0), SceneClass::TitleScene);
+
+    sc->addScene(SceneClass::GameScene);
+    frames(40);
+    EXPECT_EQ(sc->getTaikiNum(), 2u);
+    try {
+        sc->addScene(SceneClass::OperateScene);
+        FAIL() << "a third waiting scene";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "★ERROR:addSceneは二回まで！！！");
+    }
+    EXPECT_EQ(sc->getTaikiNum(), 2u);
+
+    log.clear();
+    sc->toTaikiFukki();
+    frames(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"Game remove", "Game delete", "Select fukki"}));
+    EXPECT_EQ(sc->currentScene(), select);
+    EXPECT_EQ(main->childAt(main->numChildren() - 1), select) << "raised above the scene that waits under it";
+
+    log.clear();
+    sc->toTaikiAndTaikiFukki();
+    frames(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"Select taiki", "Title fukki"}));
+    EXPECT_EQ(sc->currentScene(), title);
+    EXPECT_EQ(sc->getParentScene(), select);
+
+    log.clear();
+    sc->toTaikiFukki();
+    sc->toTaikiFukki();  // replaces the return before its swap: the scene on its way back waits again
+    frames(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"Title remove", "Title delete", "Select fukki"}));
+    EXPECT_EQ(sc->getTaikiNum(), 0u);
+}
+
 TEST_F(Switcher, UnregisteredClassFailsOnTheSwapFrame) {
     startOnTitle();
     sc->toScene(SceneClass::AlbumScene);

@@ -167,3 +167,18 @@ TEST_F(AdGame, IdleLimitIsInFramesAndTheCounterRestsWithoutARectangle) {
 }
 
 }  // namespace
+
+// The gates compare these seconds with 20 and 120: a month away must read as a month, not as
+// a wrapped negative, and a clock turned back must not read as negative either.
+TEST_F(AdGame, SecondsSinceTheLastVideoStayWholeAfterAMonthAndAClockTurnedBack) {
+    start();
+    const std::int64_t t0 = app.host->wallClockMs();
+    const int base = ad().getLastInterVideoSec();
+    constexpr int kMonth = 30 * 24 * 3600;
+    app.host->setWallClockMs(t0 + std::int64_t{kMonth} * 1000);
+    EXPECT_EQ(ad().getLastInterVideoSec(), base + kMonth);
+    EXPECT_EQ(ad().getLastRewardVideoSec(), ad().getLastInterVideoSec());
+    app.host->setWallClockMs(t0 - 3'600'000);
+    EXPECT_EQ(ad().getLastInterVideoSec(), 0);
+    EXPECT_EQ(ad().getLastInterSec(), 0);
+}
