@@ -54,7 +54,7 @@ std::size_t BitmapDataMaster::bytesHeld() const {
     for (const Family* f : {&stageName_, &mapChip_, &object_, &shadow_, &character_, &mob_, &fukidashi_, &photo_,
                             &select_, &selectGray_, &share_, &item_})
         for (const auto& [tag, data] : *f)
-            if (data) bytes += data->pixels().size();
+            if (data) bytes += data->bytesHeld();
     return bytes;
 }
 

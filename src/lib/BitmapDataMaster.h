@@ -45,7 +45,7 @@ public:
     bool warmTown(int count);
     [[nodiscard]] bool townWarm() const { return warmNext_ >= warmList_.size(); }
 
-    // Bytes of decoded pixels the cache holds.
+    // Bytes of decoded pixels the cache holds now (a shown picture's are the renderer's).
     [[nodiscard]] std::size_t bytesHeld() const;
 
     // The shadow kind of a map object: "CHARACTER", "SMALL" or the object number.

@@ -45,7 +45,30 @@ std::shared_ptr<BitmapData> readPng(const std::string& path) {
 
 }  // namespace
 
+const std::vector<std::uint8_t>& BitmapData::pixels() const {
+    if (!released_) return rgba_;
+    released_ = false;
+    const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    auto again = decodePng(source_);
+    if (again && again->width_ == width_ && again->height_ == height_) rgba_ = std::move(again->rgba_);
+    else rgba_.assign(size, 0);  // the file went or changed: shown empty rather than wrong
+    return rgba_;
+}
+
+void BitmapData::releasePixels() const {
+    if (source_.empty() || disposed_ || released_) return;
+    released_ = true;
+    rgba_.clear();
+    rgba_.shrink_to_fit();
+}
+
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
+    auto data = decodePng(path);
+    if (data) data->source_ = path;
+    return data;
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodePng(const std::string& path) {
     if (auto fast = readPng(path)) return fast;
     // Whatever the reader above declines goes through the general image loader.
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -75,13 +98,16 @@ Color BitmapData::pixel(int x, int y) const {
     if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-    return {rgba_[i], rgba_[i + 1], rgba_[i + 2], rgba_[i + 3]};
+    const auto& px = pixels();
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
 }
 
 void BitmapData::setPixel(int x, int y, Color c) {
     if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    (void)pixels();
+    source_.clear();  // changed in memory: no longer the file's picture
     rgba_[i] = c.r;
     rgba_[i + 1] = c.g;
     rgba_[i + 2] = c.b;
@@ -92,7 +118,7 @@ void BitmapData::setPixel(int x, int y, Color c) {
 bool BitmapData::savePng(const std::string& path) const {
     if (disposed_ || width_ == 0 || height_ == 0) return false;
     // SDL wants a mutable pointer but only reads the pixels here.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_, 32,
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels().data()), width_, height_, 32,
                                                         width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
@@ -103,6 +129,7 @@ bool BitmapData::savePng(const std::string& path) const {
 void BitmapData::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    released_ = false;
     rgba_.clear();
     rgba_.shrink_to_fit();
     gpu.reset();

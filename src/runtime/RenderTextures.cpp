@@ -104,6 +104,7 @@ bool TextureCache::upload(const BitmapData& data, TextureSlot& slot) {
     slot.opaque = true;
     for (std::size_t i = 3; i < px.size() && slot.opaque; i += 4) slot.opaque = px[i] == 255;
     slot.version = data.version();
+    data.releasePixels();  // the texture holds them now
     return true;
 }
 

@@ -6,7 +6,8 @@
 // time a colour offset needs it. Every slot is listed in the cache of the renderer that
 // made it, so the textures go when the renderer goes even if the picture lives on, and
 // a picture dropped first frees its textures at once. Pixels stay straight (not
-// premultiplied) alpha, as BitmapData keeps them.
+// premultiplied) alpha, as BitmapData keeps them. Once uploaded, a picture from a file lets
+// its own copy of the pixels go.
 // Internal to the renderer; SDL appears here and in Renderer.cpp only.
 
 #include <SDL.h>
