@@ -127,7 +127,7 @@ void GameScene::setUpChrome() {
             }
         }
         if (name->numChildren() == 0) {
-            // Until the episode's name plate is drawn, its title in the title face.
+            // A package without this episode's name plate still shows its title.
             auto txt = std::make_shared<rt::TextField>();
             rt::TextFormat f;
             f.font = "Klee One";

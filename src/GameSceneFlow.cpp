@@ -284,7 +284,7 @@ void GameScene::enterAfterStory() {
 
 void GameScene::resultStep() {
     popups_->resultLoop();
-    popups_->play_loop();
+    popups_->logLoop();
     if (popups_->takeResultLog()) {
         popups_->closeRectan();
         popDispStat = POP_FOTTER_LOG;

@@ -35,17 +35,12 @@ void OperateScene::build() {
     if (!readEpisode()) return;
     bindLayout();
 
-    gameMC = deps_.makeScript ? deps_.makeScript(
-                                    stageTag,
-                                    [this](int icon, int x, int y) {
-                                        if (deps_.popups)
-                                            deps_.popups->setIconPos(FieldPopups::POP_FOTTER_HINT, icon, x, y);
-                                    },
-                                    [this](int x, int y) {
-                                        if (deps_.popups)
-                                            deps_.popups->setIconPos(FieldPopups::POP_FOTTER_ALBUM, 0, x, y);
-                                    })
-                              : nullptr;
+    gameMC = deps_.makeScript
+                 ? deps_.makeScript(
+                       stageTag,
+                       [this](int icon, int x, int y) { placeIcon(FieldPopups::POP_FOTTER_HINT, icon, x, y); },
+                       [this](int x, int y) { placeIcon(FieldPopups::POP_FOTTER_ALBUM, 0, x, y); })
+                 : nullptr;
     if (!gameMC) {
         rt::logLine("[OperateScene] _start() @ スクリプトがありません: GAME_" + stageTag);
         if (deps_.services) deps_.services->toScene(SceneClass::TitleScene);
@@ -77,7 +72,9 @@ void OperateScene::build() {
                               [this] { callBackPhotoGetPopClosed(); },
                               [this](int which, int step) { callBackTutorialEnd(which, step); }});
         popupsAttached_ = true;
+        for (const IconPos& p : pendingIcons_) deps_.popups->setIconPos(p.kind, p.icon, p.cellX, p.cellY);
     }
+    pendingIcons_.clear();
     if (_popHaikeiMC) _popHaikeiMC->setVisible(false);
     header_->initNpcBmp(clientBmp);
     registerInput();
@@ -102,6 +99,16 @@ void OperateScene::build() {
     if (layout_) Tutility::_stopAllClips(*layout_);
     for (const auto& band : {_bandLeftMC, _bandRightMC})
         if (band) addChild(band);
+}
+
+// The script builds its map before the popups exist (they need its client's picture),
+// so the pins it reports wait here until the popups are attached.
+void OperateScene::placeIcon(int kind, int icon, int cellX, int cellY) {
+    if (!deps_.popups) return;
+    if (popupsAttached_)
+        deps_.popups->setIconPos(kind, icon, cellX, cellY);
+    else
+        pendingIcons_.push_back({kind, icon, cellX, cellY});
 }
 
 bool OperateScene::readEpisode() {

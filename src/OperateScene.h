@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/FieldScript.h"
 #include "mc/game/FieldEnv.h"
@@ -167,4 +168,10 @@ private:
     std::unique_ptr<TouchControl> touch_;
     std::unique_ptr<ItemSlots> items_;
     bool popupsAttached_ = false;
+    // Map pins reported while the script builds its map, before the popups exist.
+    struct IconPos {
+        int kind, icon, cellX, cellY;
+    };
+    std::vector<IconPos> pendingIcons_;
+    void placeIcon(int kind, int icon, int cellX, int cellY);
 };

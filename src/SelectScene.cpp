@@ -274,7 +274,7 @@ void SelectScene::buttonVisibleCheck() {
     mc::show(_leftBtn, false);
     mc::show(_rightBtn, false);
     if (pageNo == 1) {
-        mc::show(_rightBtn, PAGE_MAX > 1);
+        mc::show(_rightBtn, PAGE_MAX > 1);  // a lone page offers no arrow that leads nowhere
     } else if (pageNo == PAGE_MAX) {
         mc::show(_leftBtn, true);
     } else {

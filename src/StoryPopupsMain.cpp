@@ -69,6 +69,10 @@ void StoryPopupsMain::closeLog() {
     if (logPop) logPop->popFooterClose();
 }
 
+void StoryPopupsMain::logLoop() {
+    if (logPop) logPop->play_loop();
+}
+
 void StoryPopupsMain::openAfter() {
     if (afterPop) afterPop->popOpen();
 }

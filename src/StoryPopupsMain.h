@@ -27,6 +27,7 @@ public:
     void pushLogTxt(const std::string& name, const std::string& text, bool plain) override;
     void openLog() override;
     void closeLog() override;
+    void logLoop() override;
 
     void openAfter() override;
     void afterLoop() override;

@@ -437,3 +437,38 @@ TEST(OperateScene, TheCloseButtonStaysOverAnOpenPopupAndClosesIt) {
         EXPECT_FALSE(close->visible());
     }
 }
+
+namespace {
+
+// Records the map pins that reach the popups, and whether the popups existed by then.
+struct PinPopups : FieldPopupsLite {
+    bool attached = false;
+    std::vector<std::string> pins;
+    void attach(rt::Container& s, int stageNo, int clientBmpNo, Callbacks callbacks) override {
+        FieldPopupsLite::attach(s, stageNo, clientBmpNo, std::move(callbacks));
+        attached = true;
+    }
+    void setIconPos(int kind, int icon, int cellX, int cellY) override {
+        pins.push_back((attached ? "" : "early ") + std::to_string(kind) + ":" + std::to_string(icon) + "@" +
+                       std::to_string(cellX) + "," + std::to_string(cellY));
+    }
+};
+
+}  // namespace
+
+TEST(OperateScene, PinsReportedWhileTheMapIsBuiltReachTheHintAndPhotoMaps) {
+    FieldRig rig(kOpening);
+    auto popups = std::make_shared<PinPopups>();
+    rig.popups = popups;
+    // The script reports its pins while it builds its map, as the episode base does.
+    rig.start(true, [&rig](const std::string&, FieldScript::HintCallback hint, FieldScript::PhotoHintCallback photo) {
+        hint(1, 30, 40);
+        hint(2, 31, 41);
+        photo(50, 60);
+        auto s = std::make_unique<fieldtest::FakeFieldScript>();
+        rig.script = s.get();
+        return s;
+    });
+    const std::vector<std::string> want{"3:1@30,40", "3:2@31,41", "1:0@50,60"};
+    EXPECT_EQ(popups->pins, want) << "every pin arrives once, after the popups are built";
+}

@@ -28,6 +28,7 @@ public:
     virtual void pushLogTxt(const std::string& name, const std::string& text, bool plain) = 0;
     virtual void openLog() = 0;
     virtual void closeLog() = 0;  // at once, ending in the closed callback
+    virtual void logLoop() = 0;   // the log's frame alone (the result state runs it twice)
 
     // --- after-story offer and no-video notice
     virtual void openAfter() = 0;
@@ -67,6 +68,7 @@ public:
         log.push_back(name + "\t" + text);
     }
     void openLog() override {}
+    void logLoop() override {}
     void closeLog() override {
         if (logClosed_) logClosed_();
     }
