@@ -327,6 +327,43 @@ TEST(Renderer, ChangedPixelsReachTheScreenAndTexturesOutliveNothing) {
     EXPECT_TRUE(near(again.shot()->pixel(4, 4), kBlack));
 }
 
+TEST(Renderer, APictureFromAFileIsHeldOnceItsTextureIsMade) {
+    const auto path = std::filesystem::temp_directory_path() / ("mirel-held-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(BitmapData(8, 8, kBlue).savePng(path.string()));
+    auto fromFile = BitmapData::loadPng(path.string());
+    auto inMemory = std::make_shared<BitmapData>(8, 8, kRed);
+    ASSERT_TRUE(fromFile);
+    const auto decoded = fromFile->pixels();
+    Scene sc;
+    sc.stage->addChild(std::make_shared<Bitmap>(fromFile));
+    auto second = std::make_shared<Bitmap>(inMemory);
+    second->setX(20);
+    sc.stage->addChild(second);
+    const auto first = sc.shot();
+    EXPECT_TRUE(near(first->pixel(4, 4), kBlue));
+    EXPECT_EQ(fromFile->bytesHeld(), 0U) << "the texture holds the file's picture";
+    EXPECT_EQ(inMemory->bytesHeld(), 8U * 8 * 4) << "a picture made in memory keeps its pixels";
+
+    // Asked for, the pixels come back as they were; a change in memory is kept and shown.
+    EXPECT_EQ(fromFile->pixels(), decoded);
+    fromFile->releasePixels();
+    EXPECT_TRUE(near(fromFile->pixel(3, 3), kBlue));
+    fromFile->setPixel(4, 4, kGreen);
+    EXPECT_TRUE(near(sc.shot()->pixel(4, 4), kGreen));
+    EXPECT_TRUE(near(fromFile->pixel(4, 4), kGreen)) << "changed pixels are never dropped for the file's";
+
+    // A new renderer shows a released picture afresh, even with its file gone (as empty).
+    auto other = BitmapData::loadPng(path.string());
+    Scene once;
+    once.stage->addChild(std::make_shared<Bitmap>(other));
+    EXPECT_TRUE(near(once.shot()->pixel(4, 4), kBlue));
+    std::filesystem::remove(path);
+    Scene later;
+    later.stage->addChild(std::make_shared<Bitmap>(other));
+    EXPECT_TRUE(near(later.shot()->pixel(4, 4), kBlack));
+    EXPECT_EQ(other->pixels().size(), 8U * 8 * 4);
+}
+
 TEST(Renderer, ScreenshotsAreWrittenAsPng) {
     Scene sc(PixelSize{320, 560});
     sc.stage->addChild(box({0, 0, 100, 100}, kBlue));
