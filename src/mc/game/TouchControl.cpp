@@ -55,16 +55,13 @@ void TouchControl::bind(rt::ClipPtr miniPad, rt::ClipPtr eventBtn, rt::ClipPtr s
 }
 
 void TouchControl::store(int& code, int& after, int value) {
-    if (code == 1)
+    if (code == 1 || code == 3)
         after = value;
     else
         code = value;
 }
 
 void TouchControl::onMousDown(rt::Point p) {
-    // A new press replaces whatever waited.
-    touchFlg = touchSelectFlg = 0;
-    touchFlgAfter_ = touchSelectFlgAfter_ = 0;
     store(touchFlg, touchFlgAfter_, 1);
     touchDownPoint = touchStdMovePoint = touchPos = p;
     store(touchSelectFlg, touchSelectFlgAfter_, 1);

@@ -76,9 +76,9 @@ public:
 
 private:
     void step();
-    // Stores a touch code; a press not yet taken by a frame stays, and the latest code
-    // after it waits for the next frame, so a quick tap reaches the frame as press then
-    // release.
+    // Stores a touch code. A press or release not yet taken by a frame stays, and the
+    // latest code after it waits for the next frame, so a tap quicker than a frame
+    // reaches the frames as press, then release; moves replace one another.
     static void store(int& code, int& after, int value);
 
     FieldScript* script_ = nullptr;  // owned by the scene

@@ -157,4 +157,10 @@ TEST(TouchControl, APressWaitsForItsFrameBeforeTheRelease) {
     s.touch.onMousMove({320, 500});
     EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 2);
     EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 0);
+
+    // A release not yet taken is not lost under the next press.
+    s.touch.onMousUp({320, 500});
+    s.touch.onMousDown({100, 500});
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 3);
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 1);
 }
