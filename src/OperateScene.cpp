@@ -4,6 +4,7 @@
 
 #include "ButtonManager.h"
 #include "Tables.h"
+#include "corvex/core/Log.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
@@ -42,7 +43,7 @@ void OperateScene::build() {
                        [this](int x, int y) { placeIcon(FieldPopups::POP_FOTTER_ALBUM, 0, x, y); })
                  : nullptr;
     if (!gameMC) {
-        rt::logLine("[OperateScene] _start() @ スクリプトがありません: GAME_" + stageTag);
+        Log::logWarning("OperateScene", "_start() @ スクリプトがありません: GAME_" + stageTag);
         if (deps_.services) deps_.services->toScene(SceneClass::TitleScene);
         return;
     }
@@ -366,6 +367,12 @@ void OperateScene::_remove() {
     if (deps_.services) deps_.services->closeAllAdsAndJisha();
     if (env_.stopSEAll) env_.stopSEAll();
     Tutility::_stopAllClips(*this);
+}
+
+void OperateScene::_taiki() {
+    BaseScene::_taiki();
+    if (deps_.services) deps_.services->closeAllAdsAndJisha();
+    if (env_.stopBGM) env_.stopBGM();
 }
 
 void OperateScene::release() {

@@ -67,6 +67,7 @@ public:
 
     void play_loop() override;
     void _remove() override;
+    void _taiki() override;
 
     // --- what tests and tools read
     [[nodiscard]] int getStageStat() const { return stageStat; }

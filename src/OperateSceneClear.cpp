@@ -150,6 +150,8 @@ void OperateScene::handOver() {
         env_.pro->startClearProcess(selectNo);
         if (stageTag == "FINAL" && env_.stopFadeBGM) env_.stopFadeBGM(1000);
         env_.pro->setStatSelectNo(Tables::SECTION_3);
+        // The switcher backs the store up behind its cover; the clear must be in it.
+        env_.pro->_loop();
     }
     if (deps_.services) deps_.services->toScene(SceneClass::GameScene);
     changeStageStat(STEP_END);

@@ -42,6 +42,9 @@ FieldEnv FieldEnv::fromMain() {
     e.stopFadeBGM = [m](int ms) {
         if (m->soundMaster) m->soundMaster->stopFadeBGM(ms);
     };
+    e.stopBGM = [m] {
+        if (m->soundMaster) m->soundMaster->stopBGM();
+    };
     e.nowSeconds = [] { return rt::runtime().wallClockMs() / 1000; };
     e.fps = m->fps;
     return e;

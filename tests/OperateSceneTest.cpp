@@ -185,8 +185,11 @@ TEST(OperateScene, ClearWithTriggerZeroWarpsPlaysTheClosingSceneAndHandsOver) {
     ASSERT_TRUE(rig.until(S::STEP_SCENARIO_2));
     EXPECT_TRUE(rig.script->called("section2EffectProcess"));
     talkThrough(rig, S::STEP_SCENARIO_2);
+    bool clearStoredFirst = false;
+    rig.services->onToScene = [&] { clearStoredFirst = !rig.pro->saveRequested(); };
     ASSERT_TRUE(rig.until(S::STEP_END));
     EXPECT_EQ(rig.services->calls.back(), "toScene GameScene");
+    EXPECT_TRUE(clearStoredFirst);  // the store holds the clear before the switcher backs it up
     EXPECT_EQ(rig.pro->getStageStep(2), Tables::STEP_CLEAR);
     EXPECT_EQ(rig.pro->getStageSelectStat(), Tables::SECTION_3);
     EXPECT_TRUE(rig.heard("stop SE_BIRD"));
@@ -471,4 +474,18 @@ TEST(OperateScene, PinsReportedWhileTheMapIsBuiltReachTheHintAndPhotoMaps) {
     });
     const std::vector<std::string> want{"3:1@30,40", "3:2@31,41", "1:0@50,60"};
     EXPECT_EQ(popups->pins, want) << "every pin arrives once, after the popups are built";
+}
+
+// Pushed back behind another scene, the field stands still without its music and ads;
+// brought forward, it runs on.
+TEST(OperateScene, WaitingBehindAnotherSceneStopsTheMusicAndTheFrames) {
+    FieldRig rig(kOpening);
+    rig.start();
+    rig.scene->_taiki();
+    EXPECT_TRUE(rig.heard("bgm stop"));
+    EXPECT_EQ(rig.services->calls.back(), "closeAllAds");
+    rig.frames(60);
+    EXPECT_EQ(rig.scene->getStageStat(), S::STEP_FADE_DELAY);
+    rig.scene->_fukki();
+    EXPECT_TRUE(rig.until(S::STEP_TALK, 120));
 }

@@ -156,7 +156,7 @@ public:
     void setTutorialFlg(int v) { tutorialFlg = v; }
     void setIsReadyTutorialYajirushi(bool v) { isReadyTutorialYajirushi = v; }
 
-    // --- figures and the dialogue's row commands (GAME_BASE.cpp)
+    // --- figures and their animations (GAME_BASE_Figures.cpp)
     void setCharAnim();
     int getCharAnimOrderFlg() const { return charAnimOrderFlg; }
     virtual void charExitSection2(int t);
@@ -165,6 +165,11 @@ public:
     virtual void charEnterNazotoki(int t);
     virtual void changeCharSection2(int k, const std::string& letter, int height = 0);
     void changeCharNazotoki(int k, const std::string& letter);
+    int getCharNum() const { return charNum; }
+    int getCharCellX() const { return charCellX; }
+    int getCharCellY() const { return charCellY; }
+
+    // --- the dialogue's row commands, items, the talk's end and the clear (GAME_BASE_Progress.cpp)
     virtual void setSelect(int /*button*/) {}
     virtual void originAct() {}
     virtual void changemissionStep(int step);
@@ -183,15 +188,12 @@ public:
     int getItemUpdateNo() const { return itemUpdateNo; }
     void setItemUpdateNo(int v) { itemUpdateNo = v; }
     int getCharBmpNo(int k) const;
-    int getCharNum() const { return charNum; }
-    int getCharCellX() const { return charCellX; }
-    int getCharCellY() const { return charCellY; }
-
-    // --- talk end and the clear
     virtual void kaiwaEnd();
     void setClear();
     virtual void clearEffectProcess();
     virtual void section2EffectProcess();
+
+    // --- teardown (GAME_BASE.cpp)
     virtual void _remove();
 
     rt::ClipPtr talkingNpc;

@@ -83,7 +83,7 @@ bool GAME_BASE::eventSearch(MapCell cell, const std::string& tag) {
         } else {
             return false;
         }
-        changeTarget(eventNo);
+        talkingNpc = eventTarget == CHAR_MOB ? getMobMC(eventNo) : getCastMC(eventNo);
         eventReadyFlg = EVENT_TALK;
         eventCell = cell;
         return true;
@@ -189,12 +189,10 @@ void GAME_BASE::setTalk(const std::string& tag) {
     if (!tag.empty()) eventTalkTag = tag;
 }
 
-void GAME_BASE::changeTarget(int k) {
-    if (eventTarget == CHAR_MOB)
-        talkingNpc = getMobMC(k);
-    else
-        talkingNpc = getCastMC(k);
-}
+// A speaker's number names a cast member whatever the last event search examined: after
+// a passer-by's talk or a common stage event (both target 99) a cast name in a row must
+// make that cast member hop, not the passer-by with the same number.
+void GAME_BASE::changeTarget(int k) { talkingNpc = getCastMC(k); }
 
 void GAME_BASE::changeSection2Target(int k) {
     if (auto fig = getCastMC(k)) talkingNpc = fig;

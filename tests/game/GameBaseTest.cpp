@@ -346,6 +346,12 @@ TEST(GameBase, TurnRuleAndPassersBy) {
     f.game->changeCharTalkEvent();
     EXPECT_EQ(f.game->getTalkTag(), "base_mob_talk_823");
     EXPECT_EQ(f.game->getMobMC(1)->currentFrameLabel(), "STOP_LEFT");  // the player stands left, lower
+    EXPECT_EQ(f.game->talkingNpc, f.game->getMobMC(1));
+    // In the passer-by's talk a row spoken by cast member 3 or by the keeper hops them.
+    f.game->changeTarget(3);
+    EXPECT_EQ(f.game->talkingNpc, f.game->getCastMC(3));
+    f.game->changeTarget(0);
+    EXPECT_EQ(f.game->talkingNpc, f.game->getPlayerMC());
 }
 
 TEST(GameBase, StepActionsOpenTheStageEventAndItsTalkPlaysOnce) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/TextWrite.h"
+#include "corvex/core/Log.h"
 #include "game/FieldScript.h"
 #include "lib/Tutility.h"
 #include "mc/game/FieldSteps.h"
@@ -102,7 +103,7 @@ void DialoguePlayer::start(const std::string& tag, std::vector<Row> rows, int de
     if (hooks_.hideMiniPad) hooks_.hideMiniPad();
     if (hooks_.setChromeActive) hooks_.setChromeActive(false);
     if (scenarioLength == 0) {
-        rt::logLine("[DialoguePlayer] start() @ 会話がありません: " + tag);
+        Log::logWarning("DialoguePlayer", "start() @ 会話がありません: " + tag);
         kaiwaEnd();
         return;
     }
@@ -352,9 +353,10 @@ void DialoguePlayer::showChoice(const std::string& speech) {
         _nextMC->setVisible(false);
         _nextMC->stop();
     }
-    // A choice row without its two answers would hold the talk for ever.
-    if (shown < 2 || at == std::string::npos) {
-        rt::logLine("[DialoguePlayer] showChoice() @ 選択肢が二つありません: " + speech);
+    // Without both buttons there is nothing to choose with, and the talk would hold for
+    // ever. A speech without "@" still offers its choice, the second answer empty.
+    if (shown < 2) {
+        Log::logWarning("DialoguePlayer", "showChoice() @ 選択肢のボタンがありません: " + speech);
         selectFlg = 0;
         for (const auto& b : {_select1Btn, _select2Btn})
             if (b) b->gotoAndStop(1);

@@ -26,6 +26,7 @@ struct FieldEnv {
     std::function<void()> stopSEAll;
     std::function<void(const std::string&, int ms)> playFadeBGM;
     std::function<void(int ms)> stopFadeBGM;
+    std::function<void()> stopBGM;
     std::function<std::int64_t()> nowSeconds;
     int fps = 24;
 

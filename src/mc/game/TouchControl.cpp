@@ -54,27 +54,34 @@ void TouchControl::bind(rt::ClipPtr miniPad, rt::ClipPtr eventBtn, rt::ClipPtr s
     }
 }
 
+void TouchControl::store(int& code, int& after, int value) {
+    if (code == 1 || code == 3)
+        after = value;
+    else
+        code = value;
+}
+
 void TouchControl::onMousDown(rt::Point p) {
-    touchFlg = 1;
+    store(touchFlg, touchFlgAfter_, 1);
     touchDownPoint = touchStdMovePoint = touchPos = p;
-    touchSelectFlg = 1;
+    store(touchSelectFlg, touchSelectFlgAfter_, 1);
 }
 
 void TouchControl::onMousMove(rt::Point p) {
     touchPos = p;
-    touchSelectFlg = 2;
+    store(touchSelectFlg, touchSelectFlgAfter_, 2);
     if (!isTouchGameArea) return;
-    touchFlg = 2;
+    store(touchFlg, touchFlgAfter_, 2);
     touchMovePoint = p;
 }
 
 void TouchControl::onMousUp(rt::Point p) {
-    touchFlg = 3;
+    store(touchFlg, touchFlgAfter_, 3);
     isTouchGameArea = false;
     isMove = false;
     hidePad();
     touchPos = p;
-    touchSelectFlg = 3;
+    store(touchSelectFlg, touchSelectFlgAfter_, 3);
 }
 
 void TouchControl::callBackOperate() {
@@ -82,7 +89,10 @@ void TouchControl::callBackOperate() {
     touchStdMovePoint = touchMovePoint;
 }
 
-TouchControl::Codes TouchControl::takeCodes() { return {std::exchange(touchFlg, 0), std::exchange(touchSelectFlg, 0)}; }
+TouchControl::Codes TouchControl::takeCodes() {
+    return {std::exchange(touchFlg, std::exchange(touchFlgAfter_, 0)),
+            std::exchange(touchSelectFlg, std::exchange(touchSelectFlgAfter_, 0))};
+}
 
 void TouchControl::swipeStep(int code) {
     if (!script_) return;

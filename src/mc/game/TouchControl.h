@@ -76,12 +76,17 @@ public:
 
 private:
     void step();
+    // Stores a touch code. A press or release not yet taken by a frame stays, and the
+    // latest code after it waits for the next frame, so a tap quicker than a frame
+    // reaches the frames as press, then release; moves replace one another.
+    static void store(int& code, int& after, int value);
 
     FieldScript* script_ = nullptr;  // owned by the scene
     rt::ClipPtr _miniPadMC, _ballMC, _eventBtn, _btn, _swipeTutorialMC;
 
     int touchFlg = 0;
     int touchSelectFlg = 0;
+    int touchFlgAfter_ = 0, touchSelectFlgAfter_ = 0;  // codes behind a press not yet taken
     bool isTouchGameArea = false;
     bool isMove = false;
     rt::Point touchDownPoint, touchStdMovePoint, touchMovePoint, touchPos;

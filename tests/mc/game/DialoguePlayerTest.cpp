@@ -270,6 +270,26 @@ TEST(DialoguePlayer, ChoiceTakesAPressAndReleaseOnTheSameButtonOnly) {
     EXPECT_EQ(t.log[t.log.size() - 2], "none:左の道");
 }
 
+// A choice row without "@" still asks: the whole speech on the first button, the
+// second empty, and the talk waits for the choice.
+TEST(DialoguePlayer, AChoiceWithoutTheMarkOffersAnEmptySecondAnswer) {
+    Talk t;
+    t.blocks["talk_1_1"] = {{"select", "ハル", "行く？"}, {"+", "ハル", "行く"}, {"+", "ハル", "よし"}};
+    t.state = FieldSteps::STEP_TALK;
+    t.player->setTalk("talk_1_1");
+    t.typeOut();
+    t.player->onWindowTap();
+    ASSERT_EQ(t.player->selectFlg, 2);
+    auto text = [&](int n) {
+        return t.player->selectButton(n)->child<rt::MovieClip>("_btnMC")->child<rt::TextField>("_selectText")->text();
+    };
+    EXPECT_EQ(text(1), "行く");
+    EXPECT_EQ(text(2), "");
+    t.player->onWindowTap();  // the window does not pass the choice by
+    EXPECT_EQ(t.player->selectFlg, 2);
+    EXPECT_EQ(t.shown(), "行く？");
+}
+
 TEST(DialoguePlayer, ClosingSceneWaitsASecondAndPicksSection2Figures) {
     Talk t;
     t.blocks["scenario_2"] = {{"+", "ハル", "ありがとう"}, {"change1R", "none", "……"}};

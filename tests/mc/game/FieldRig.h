@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,11 @@ struct FakeServices : FieldServices {
     std::vector<std::string> calls;
     int lastInterSec = 1000;
     bool skip = false;
-    void toScene(SceneClass c) override { calls.push_back("toScene " + sceneClassName(c)); }
+    std::function<void()> onToScene;  // runs as the change is asked for
+    void toScene(SceneClass c) override {
+        calls.push_back("toScene " + sceneClassName(c));
+        if (onToScene) onToScene();
+    }
     void showInterNow(const std::string& e) override { calls.push_back("showInterNow " + e); }
     void closeAllAdsAndJisha() override { calls.push_back("closeAllAds"); }
     void showFooter() override { calls.push_back("showFooter"); }
@@ -117,6 +122,7 @@ struct FieldRig {
         e.stopSEAll = [this] { sounds.push_back("stopAll"); };
         e.playFadeBGM = [this](const std::string& n, int) { sounds.push_back("bgm " + n); };
         e.stopFadeBGM = [this](int) { sounds.push_back("bgm out"); };
+        e.stopBGM = [this] { sounds.push_back("bgm stop"); };
         e.nowSeconds = [this] { return nowSec; };
         e.fps = kFps;
         return e;

@@ -133,3 +133,34 @@ TEST(TouchControl, EventTapByKind) {
         EXPECT_EQ(s.touch.getEventFlg(), 0);
     }
 }
+
+// A tap quicker than a frame reaches the frames as its press and then its release; a
+// press is not lost under the codes that follow it.
+TEST(TouchControl, APressWaitsForItsFrameBeforeTheRelease) {
+    Swipe s;
+    s.touch.onTouchDown();
+    s.touch.onMousDown({300, 500});
+    s.touch.onMousMove({302, 500});
+    s.touch.onMousUp({302, 500});
+    auto first = s.touch.takeCodes();
+    EXPECT_EQ(first.touchFlg, 1);
+    EXPECT_EQ(first.touchSelectFlg, 1);
+    auto second = s.touch.takeCodes();
+    EXPECT_EQ(second.touchFlg, 3);
+    EXPECT_EQ(second.touchSelectFlg, 3);
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 0);
+
+    // Moves after a taken press replace one another as before.
+    s.touch.onMousDown({300, 500});
+    s.touch.takeCodes();
+    s.touch.onMousMove({310, 500});
+    s.touch.onMousMove({320, 500});
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 2);
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 0);
+
+    // A release not yet taken is not lost under the next press.
+    s.touch.onMousUp({320, 500});
+    s.touch.onMousDown({100, 500});
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 3);
+    EXPECT_EQ(s.touch.takeCodes().touchSelectFlg, 1);
+}
