@@ -130,7 +130,7 @@ void GAME_BASE::dressPlayer() {
         b = std::make_shared<rt::Bitmap>(strides[0]);
         b->setSmoothing(true);
         const auto& d = b->data();
-        b->setPosition(d ? -d->width() / 2.0 : 0, d ? -d->height() : 0);
+        b->setPosition((d ? -d->width() / 2.0 : 0) + mapgeo::FIGURE_X, d ? -d->height() : 0);
         personMC->addChild(b);
     }
     // The clip's facings in its own order (right, left, up, down) as picture facings.
@@ -181,6 +181,7 @@ rt::ClipPtr GAME_BASE::makeSection2Figure(int k) {
     shadow->addChild(shadowBmp);
     auto person = std::make_shared<rt::Container>();
     person->setName("_personMC");
+    person->setX(mapgeo::FIGURE_X);
     fig->addChild(shadow);
     fig->addChild(person);
     fig->setVisible(false);
