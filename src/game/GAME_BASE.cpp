@@ -117,6 +117,7 @@ void GAME_BASE::dressPlayer() {
     shadow->setPosition(16, -26);
     shadow->setScale(BitmapDataMaster::SHADOW_SCALE);
     playerMC->addChildAt(shadow, 0);
+    playerShadow_ = shadow;
     const int bmpNo = spec_.playerBmp > 0 ? spec_.playerBmp : PLAYER_BMP_NO;
     for (int w = 1; w <= 4; ++w) {
         auto& strides = playerStrides_[static_cast<std::size_t>(w)];
@@ -158,6 +159,11 @@ void GAME_BASE::dressPlayer() {
             personMC->addFrameScript(5 + dir * n + i,
                                      [show, w = kPictureFacing[dir], step = kStride[i % 4]] { show(w, step); });
     show(kPictureFacing[0], 0);
+}
+
+void GAME_BASE::placePlayerFigure(double x, double y) {
+    personMC->setPosition(x, y);
+    if (playerShadow_) playerShadow_->setPosition(16 + x, -26 + y - playerStdY);
 }
 
 GAME_BASE::~GAME_BASE() = default;
