@@ -52,8 +52,8 @@ struct EpisodeOptions {
 
 struct EpisodeResult {
     int faults = 0;
-    std::map<int, int> questByStep;  // the latest quest step shown at each mission step, before the clear
-    std::vector<int> roadSteps;      // the mission step at the start of each route step taken
+    std::map<int, int> questByStep;   // the latest quest step shown at each mission step, before the clear
+    std::vector<int> roadSteps;       // the mission step at the start of each route step taken
     std::set<std::string> areasShot;  // the warp tags photographed, with areaShots
 };
 

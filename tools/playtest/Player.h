@@ -142,7 +142,7 @@ private:
     int faults_ = 0;
     bool questAheadReported_ = false;
     std::map<int, int> questByStep_;
-    int tourNext_ = 1;              // the area warp to photograph next
+    int tourNext_ = 1;  // the area warp to photograph next
     int tourTries_ = 0;
     std::set<std::string> areasShot_;
     std::set<std::string> examined_;  // the stage events examined so far

@@ -4,12 +4,12 @@
 
 #include "Player.h"
 #include "Tables.h"
+#include "mc/game/CharacterMC.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/EventMC.h"
 #include "mc/game/FieldSteps.h"
 #include "mc/game/HeaderMC.h"
 #include "mc/game/ItemSlots.h"
-#include "mc/game/CharacterMC.h"
 #include "mc/game/MapBase.h"
 #include "mc/game/ObjectMC.h"
 #include "mc/game/TouchControl.h"
@@ -329,7 +329,8 @@ void Player::noteSeen(const std::string& area) {
         if (std::none_of(figures.begin(), figures.end(),
                          [&](const MapCell& f) { return std::abs(f.x - b.x) <= 3 && std::abs(f.y - b.y) <= 3; }))
             log_.note(d_.frameCount(), "in view at {}: a balloon at {},{} with no figure by it", area, b.x, b.y);
-    for (const MapCell& c : blank) log_.note(d_.frameCount(), "in view at {}: a figure at {},{} without its picture", area, c.x, c.y);
+    for (const MapCell& c : blank)
+        log_.note(d_.frameCount(), "in view at {}: a figure at {},{} without its picture", area, c.x, c.y);
     for (const auto& [o, shows] : objectShows)
         if (!shows) log_.note(d_.frameCount(), "in view at {}: object {} without its picture", area, o);
 }
