@@ -118,6 +118,7 @@ void GAME_BASE::dressPlayer() {
     shadow->setPosition(16, -26);
     shadow->setScale(BitmapDataMaster::SHADOW_SCALE);
     playerMC->addChildAt(shadow, 0);
+    playerShadow_ = shadow;
     const int bmpNo = spec_.playerBmp > 0 ? spec_.playerBmp : PLAYER_BMP_NO;
     for (int w = 1; w <= 4; ++w) {
         auto& strides = playerStrides_[static_cast<std::size_t>(w)];
@@ -131,7 +132,7 @@ void GAME_BASE::dressPlayer() {
         b = std::make_shared<rt::Bitmap>(strides[0]);
         b->setSmoothing(true);
         const auto& d = b->data();
-        b->setPosition(d ? -d->width() / 2.0 : 0, d ? -d->height() : 0);
+        b->setPosition((d ? -d->width() / 2.0 : 0) + mapgeo::FIGURE_X, d ? -d->height() : 0);
         personMC->addChild(b);
     }
     // The clip's facings in its own order (right, left, up, down) as picture facings.
@@ -161,6 +162,11 @@ void GAME_BASE::dressPlayer() {
     show(kPictureFacing[0], 0);
 }
 
+void GAME_BASE::placePlayerFigure(double x, double y) {
+    personMC->setPosition(x, y);
+    if (playerShadow_) playerShadow_->setPosition(16 + x, -26 + y - playerStdY);
+}
+
 GAME_BASE::~GAME_BASE() = default;
 
 void GAME_BASE::recomputeMoveUnits() {
@@ -182,6 +188,7 @@ rt::ClipPtr GAME_BASE::makeSection2Figure(int k) {
     shadow->addChild(shadowBmp);
     auto person = std::make_shared<rt::Container>();
     person->setName("_personMC");
+    person->setX(mapgeo::FIGURE_X);
     fig->addChild(shadow);
     fig->addChild(person);
     fig->setVisible(false);

@@ -354,9 +354,13 @@ private:
     void recomputeMoveUnits();
     rt::ClipPtr makeSection2Figure(int k);
     void dressPlayer();
+    // Sets the figure's place in the player clip (its height on stairs and raised ground);
+    // the shadow goes with it, so the player always stands on it.
+    void placePlayerFigure(double x, double y);
 
     const EpisodeSpec& spec_;
     std::array<std::shared_ptr<rt::Bitmap>, 5> playerPictures_{};  // by picture facing 1..4
+    std::shared_ptr<rt::Bitmap> playerShadow_;
     // Standing picture and the two strides for each facing 1..4.
     std::array<std::array<rt::BitmapDataPtr, 3>, 5> playerStrides_{};
     OperateCallback operateCallback_;

@@ -169,7 +169,7 @@ void GAME_BASE::walkFrame() {
     if ((moveFlg == MOVE_UP || moveFlg == MOVE_DOWN) && onStairs(playerMapX, playerMapY)) {
         if (moveFlg == MOVE_UP && playerHeightStep < playerStepMax) ++playerHeightStep;
         if (moveFlg == MOVE_DOWN && playerHeightStep > 0) --playerHeightStep;
-        personMC->setY(playerStdY - playerOneHeight * playerHeightStep);
+        placePlayerFigure(personMC->x(), playerStdY - playerOneHeight * playerHeightStep);
     }
     if (moveFlg != MOVE_NONE) changeLayer();
 }
@@ -221,14 +221,14 @@ void GAME_BASE::changeDashMode() {
     recomputeMoveUnits();
     if (playerHeightStep > 0) {
         playerHeightStep = playerStepMax;
-        personMC->setY(playerStdY - playerOneHeight * playerHeightStep);
+        placePlayerFigure(personMC->x(), playerStdY - playerOneHeight * playerHeightStep);
     }
 }
 
 void GAME_BASE::setIni(int cellX, int cellY, int warpNo) {
     setPosition(0, 0);
     changeVisibleMap(0, false);
-    personMC->setPosition(0, playerStdY);
+    placePlayerFigure(0, playerStdY);
     playerHeightStep = 0;
     chipStep = 0;
     mapStep = STEP_MAP_END;
@@ -245,8 +245,8 @@ void GAME_BASE::setIni(int cellX, int cellY, int warpNo) {
         const int step = ctx.tables->getWarpHeightStep(warpNo);
         if (step > 0) {
             playerHeightStep = playerStepMax;
-            personMC->setY(playerStdY + ctx.tables->getWarpPlayerZ(warpNo));
-            if (step == 2) personMC->setPosition(personMC->x() + 100, personMC->y() + 32);
+            placePlayerFigure(personMC->x(), playerStdY + ctx.tables->getWarpPlayerZ(warpNo));
+            if (step == 2) placePlayerFigure(personMC->x() + 100, personMC->y() + 32);
         }
         changeWay(4);
     }

@@ -167,6 +167,9 @@ TEST(GameBase, AWallStopsFirstThenTheNextTrySideSteps) {
 TEST(GameBase, StairsRaiseTheFigureStepByStepAndWarpsPlaceItHigh) {
     Field f(Town{}, {32, 44});
     const int ground = f.game->getPlayerFigureY();
+    // The shadow rises and falls with the figure: the player stands on it at every height.
+    const auto shadow = f.game->getPlayerMC()->childByName("_shadowMC");
+    const double shadowGround = shadow->y();
     std::vector<int> rises;
     int last = ground;
     for (int step = 0; step < 5; ++step) {
@@ -179,13 +182,16 @@ TEST(GameBase, StairsRaiseTheFigureStepByStepAndWarpsPlaceItHigh) {
     }
     EXPECT_EQ(rises, std::vector<int>(12, 8));
     EXPECT_EQ(f.game->getPlayerFigureY(), ground - 96);
+    EXPECT_EQ(shadow->y(), shadowGround - 96);
     EXPECT_FALSE(f.game->checkChangeDashTimming());  // a step direction is still set
     auto person = f.game->getPlayerMC()->child<rt::MovieClip>("_personMC");
     f.game->setIni(40, 30, 2);
     EXPECT_EQ(f.game->getPlayerFigureY(), ground - 96);
+    EXPECT_EQ(shadow->y(), shadowGround - 96);
     EXPECT_EQ(person->currentFrameLabel(), "STOP_DOWN");
     f.game->setIni(14, 20);
     EXPECT_EQ(f.game->getPlayerFigureY(), ground);
+    EXPECT_EQ(shadow->y(), shadowGround);
     EXPECT_EQ(person->currentFrameLabel(), "STOP_LEFT");
 }
 

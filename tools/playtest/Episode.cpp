@@ -265,6 +265,10 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
     if (st == FieldSteps::STEP_SCENARIO_2) reached("the field's closing scene");
     if (st == FieldSteps::STEP_PHOTO_GET) reached("the photo");
     if (st == FieldSteps::STEP_OPERATION && g.getClearEfectDentatuFlg() == 0) {
+        if (!o_.areaShots.empty()) {
+            tourAct(f, g);
+            return;
+        }
         if (wanderLeft_ > 0) {
             --wanderLeft_;
             wanderAct(f, g);
@@ -394,7 +398,7 @@ EpisodeResult Player::run() {
         if (!tapLargest()) d_.frames(10);
         d_.frames(6);
     }
-    if (!lookedEnough) checkSave();
+    if (!lookedEnough && o_.areaShots.empty()) checkSave();
     log_.note(d_.frameCount(), "route: {} of {} steps; reached: {}", next_, o_.route.steps.size(), [&] {
         std::string s;
         for (const auto& r : order_) s += (s.empty() ? "" : ", ") + r;
@@ -402,7 +406,7 @@ EpisodeResult Player::run() {
     }());
     fmt::print("mirel-playtest: {}: {} route steps of {} done\n", o_.route.episode, next_, o_.route.steps.size());
     for (const auto& r : order_) fmt::print("mirel-playtest: reached {}\n", r);
-    return {faults_, questByStep_, roadSteps_};
+    return {faults_, questByStep_, roadSteps_, areasShot_};
 }
 
 EpisodeResult playEpisode(Driver& d, const EpisodeOptions& o, Transcript& log) { return Player(d, o, log).run(); }

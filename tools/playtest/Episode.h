@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,17 @@ struct EpisodeOptions {
     // Looked at before each move of the player; answering false ends the play there,
     // without the end's checks (an onlooker that has seen what it came for).
     std::function<bool()> look;
+    // Set: once the field walks, the player warps to each of the town map's twelve area
+    // points in turn, writes what the screen shows there as area-<TAG>.png in this directory,
+    // and ends the run there instead of following the route.
+    std::filesystem::path areaShots;
 };
 
 struct EpisodeResult {
     int faults = 0;
-    std::map<int, int> questByStep;  // the latest quest step shown at each mission step, before the clear
-    std::vector<int> roadSteps;      // the mission step at the start of each route step taken
+    std::map<int, int> questByStep;   // the latest quest step shown at each mission step, before the clear
+    std::vector<int> roadSteps;       // the mission step at the start of each route step taken
+    std::set<std::string> areasShot;  // the warp tags photographed, with areaShots
 };
 
 // The transcript says how far the route got.

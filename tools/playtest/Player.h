@@ -118,6 +118,9 @@ private:
     void answerChooser(DialoguePlayer& talk);
     void watchQuest(OperateScene& f, GAME_BASE& g);
     void wanderAct(OperateScene& f, GAME_BASE& g);
+    // With areaShots: the next of the twelve area warps, and the picture of where it lands.
+    void tourAct(OperateScene& f, GAME_BASE& g);
+    void noteSeen(const std::string& area);
     // Whether cells of walk code 9 with this tag let the player through now: the town's
     // gates, by the tutorial's clear and the episode's open areas. Anything else (people,
     // stage events, the places of the clear and the photo) stands in the way.
@@ -139,6 +142,9 @@ private:
     int faults_ = 0;
     bool questAheadReported_ = false;
     std::map<int, int> questByStep_;
+    int tourNext_ = 1;  // the area warp to photograph next
+    int tourTries_ = 0;
+    std::set<std::string> areasShot_;
     std::set<std::string> examined_;  // the stage events examined so far
     std::vector<int> roadSteps_;      // the mission step at the start of each route step
     std::size_t next_ = 0;            // the route step to take

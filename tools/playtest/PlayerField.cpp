@@ -4,12 +4,14 @@
 
 #include "Player.h"
 #include "Tables.h"
+#include "mc/game/CharacterMC.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/EventMC.h"
 #include "mc/game/FieldSteps.h"
 #include "mc/game/HeaderMC.h"
 #include "mc/game/ItemSlots.h"
 #include "mc/game/MapBase.h"
+#include "mc/game/ObjectMC.h"
 #include "mc/game/TouchControl.h"
 #include "pop/MapPop.h"
 #include "runtime/Stage.h"
@@ -272,6 +274,92 @@ Player::Outcome Player::warp(OperateScene& f, GAME_BASE& g, int n) {
         return Outcome::Failed;
     }
     return Outcome::Done;
+}
+
+namespace {
+
+bool shownOnStage(const rt::DisplayObject& d) {
+    for (const rt::DisplayObject* p = &d; p != nullptr; p = p->parent())
+        if (!p->visible() || p->alpha() <= 0) return false;
+    return true;
+}
+
+}  // namespace
+
+// What stands in view, by cell, for whoever checks the area's picture: the figures, the
+// balloons (one with no figure near it floats), and the pieces that show no picture.
+void Player::noteSeen(const std::string& area) {
+    const rt::Rect view = d_.visibleArea();
+    std::vector<MapCell> figures, balloons, blank;
+    std::map<std::string, bool> objectShows;
+    auto hasPicture = [](const std::shared_ptr<rt::Bitmap>& b) { return b && b->data() && b->data()->width() > 0; };
+    std::vector<const rt::DisplayObject*> todo{&d_.stage()};
+    while (!todo.empty()) {
+        const rt::DisplayObject* o = todo.back();
+        todo.pop_back();
+        if (!o->visible()) continue;
+        if (o->isContainer())
+            for (const auto& c : static_cast<const rt::Container&>(*o).children())
+                if (c) todo.push_back(c.get());
+        const auto* figure = dynamic_cast<const CharacterMC*>(o);
+        const auto* balloon = dynamic_cast<const EventMC*>(o);
+        const auto* object = dynamic_cast<const ObjectMC*>(o);
+        if ((figure == nullptr && balloon == nullptr && object == nullptr) || !shownOnStage(*o)) continue;
+        // By the piece's own point: a piece without a picture has no bounds.
+        const rt::Point at = o->localToGlobal({0, 0});
+        if (at.x < view.x - 64 || at.x > view.x + view.width + 64 || at.y < view.y || at.y > view.y + view.height + 128)
+            continue;
+        const rt::Rect b = o->getBounds(&d_.stage());
+        const bool drawn = b.width > 0 && b.height > 0;
+        if (figure != nullptr) (drawn ? figures : blank).push_back({figure->cellX, figure->cellY});
+        if (balloon != nullptr && drawn) balloons.push_back({balloon->cellX, balloon->cellY});
+        // A cell's object is two pieces, standing and ground: blank only if neither shows anything.
+        if (object != nullptr && object->getIsDraw() && object->getObjectNo() > 0) {
+            const bool shows = hasPicture(object->getObjBmp()) || hasPicture(object->getAddBmp());
+            objectShows[fmt::format("{} at {},{}", object->getObjectNo(), object->cellX, object->cellY)] |= shows;
+        }
+    }
+    auto cells = [](const std::vector<MapCell>& v) {
+        std::string s;
+        for (const MapCell& c : v) s += fmt::format(" {},{}", c.x, c.y);
+        return s.empty() ? std::string(" none") : s;
+    };
+    log_.note(d_.frameCount(), "in view at {}: figures{}; balloons{}", area, cells(figures), cells(balloons));
+    for (const MapCell& b : balloons)
+        if (std::none_of(figures.begin(), figures.end(),
+                         [&](const MapCell& f) { return std::abs(f.x - b.x) <= 3 && std::abs(f.y - b.y) <= 3; }))
+            log_.note(d_.frameCount(), "in view at {}: a balloon at {},{} with no figure by it", area, b.x, b.y);
+    for (const MapCell& c : blank)
+        log_.note(d_.frameCount(), "in view at {}: a figure at {},{} without its picture", area, c.x, c.y);
+    for (const auto& [o, shows] : objectShows)
+        if (!shows) log_.note(d_.frameCount(), "in view at {}: object {} without its picture", area, o);
+}
+
+void Player::tourAct(OperateScene& f, GAME_BASE& g) {
+    if (tourNext_ > MapPop::BUTTON_MAX) {
+        done_ = true;
+        return;
+    }
+    const std::string tag = d_.main()._tables->getWarpTag(tourNext_);
+    const Outcome o = warp(f, g, tourNext_);
+    // A talk on arrival plays out first; then the same warp is taken again.
+    if (o == Outcome::Interrupted && ++tourTries_ <= 3) return;
+    if (o == Outcome::Done) {
+        d_.frames(45);  // the camera and the figures settle
+        const auto file = o_.areaShots / fmt::format("area-{}.png", tag);
+        if (d_.screenshot(file)) {
+            areasShot_.insert(tag);
+            noteSeen(tag);
+            log_.note(d_.frameCount(), "the area {} pictured at {},{} in {}", tag, g.getPlayerMapX(), g.getPlayerMapY(),
+                      file.string());
+        } else {
+            fault("cannot write {}", file.string());
+        }
+    } else {
+        fault("the area {} was not reached by its warp", tag);
+    }
+    ++tourNext_;
+    tourTries_ = 0;
 }
 
 bool Player::selectItem(OperateScene& f, int item) {

@@ -4,11 +4,15 @@
 
 #include <set>
 
+#include "Driver.h"
+#include "Episode.h"
 #include "OperateScene.h"
+#include "Progress.h"
 #include "Tables.h"
 #include "game/EpisodeSpec.h"
 #include "game/GAME_BASE.h"
 #include "lib/Pro.h"
+#include "pop/MapPop.h"
 #include "runtime/BitmapData.h"
 #include "system/TextManager.h"
 
@@ -93,6 +97,41 @@ int drawTowns(const std::filesystem::path& appDir, const std::filesystem::path& 
             log.fault(0, "cannot write {}", file.string());
             ++faults;
         }
+    }
+    return faults;
+}
+
+int shootAreas(const std::filesystem::path& appDir, const std::filesystem::path& outDir, Transcript& log) {
+    TextManager texts(appDir / "textfile");
+    texts.addAll();
+    Tables t(texts);
+    int stageNo = 1;
+    while (stageNo <= t.getStageNum() && t.getStageRestrictAreaNo(stageNo) < warpTown(MapPop::BUTTON_MAX)) ++stageNo;
+    if (stageNo > t.getStageNum()) {
+        log.fault(0, "no episode's town map offers all {} area warps", MapPop::BUTTON_MAX);
+        return 1;
+    }
+    const std::string tag = t.getStageTag(stageNo);
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    log.note(0, "the twelve areas, by the town map of {}", tag);
+    EpisodeResult r;
+    {
+        Driver d({.appDir = appDir, .draw = true, .prepare = [&](const std::filesystem::path& data) {
+                      clearEpisodesBefore(appDir, data, tag);
+                  }});
+        r = playEpisode(d, {.route = {.episode = tag, .steps = {}}, .stageNo = stageNo, .areaShots = outDir}, log);
+    }
+    int faults = r.faults;
+    for (int row = 1; row <= MapPop::BUTTON_MAX; ++row)
+        if (const std::string area = t.getWarpTag(row); !r.areasShot.contains(area)) {
+            log.fault(0, "no picture of the area {}", area);
+            ++faults;
+        }
+    const auto town = appDir / "pictures" / "TOWN_MAP_BMP.png";
+    if (!std::filesystem::copy_file(town, outDir / "town.png", std::filesystem::copy_options::overwrite_existing, ec)) {
+        log.fault(0, "cannot copy the town picture {}: {}", town.string(), ec.message());
+        ++faults;
     }
     return faults;
 }

@@ -17,4 +17,10 @@ namespace playtest {
 // Returns the number of faults (pictures not written).
 int drawTowns(const std::filesystem::path& appDir, const std::filesystem::path& outDir, Transcript& log);
 
+// The town as a player sees it: the first episode whose town map offers all twelve area
+// warps is started from its card, and once its field walks, the map's warps are tapped one
+// by one; the screen at each landing is area-<TAG>.png. town.png is the town map's own
+// top-down picture. Returns the number of faults (areas not pictured included).
+int shootAreas(const std::filesystem::path& appDir, const std::filesystem::path& outDir, Transcript& log);
+
 }  // namespace playtest

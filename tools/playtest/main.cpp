@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "the player's data directory (default: a fresh temporary one)");
     app.add_option("--shots", shots, "write a screenshot at each step of the run here");
     app.add_option("--transcript", transcript, "write what was done and seen here, a line each");
-    app.add_option("--town", town, "write pictures of each field's map here");
+    app.add_option("--town", town,
+                   "write pictures of each field's map, of the twelve areas and of the whole town here");
     app.add_option("--screens", screens, "write pictures of every reachable screen at each display shape here");
     app.add_option("--app-dir", appDir, "the app package");
     app.add_option("--routes", routesDir, "where the episodes' routes are");
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     if (!town.empty()) {
         ran = true;
         faults += playtest::drawTowns(appDir, town, log);
+        faults += playtest::shootAreas(appDir, town, log);
     }
     if (all) {
         ran = true;

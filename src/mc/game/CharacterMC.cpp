@@ -2,12 +2,14 @@
 
 #include "Tables.h"
 #include "lib/BitmapDataMaster.h"
+#include "mc/game/MapGeometry.h"
 #include "mc/game/PieceClips.h"
 
 CharacterMC::CharacterMC(PieceContext c, int x, int y) : MapBase(std::move(c), x, y, piececlips::character()) {
     for (int w = 1; w <= 4; ++w) {
         holders_[w] = std::make_shared<rt::Container>();
         holders_[w]->setName("_char" + std::to_string(w) + "MC");
+        holders_[w]->setX(mapgeo::FIGURE_X);
         addChild(holders_[w]);
         addFrameScript(w, [this, w] { showFacing(w); });
     }

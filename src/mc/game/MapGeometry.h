@@ -31,6 +31,9 @@ namespace mapgeo {
 
 inline constexpr int HALF_W = 32;  // CHIP_WIDTH / 2
 inline constexpr int HALF_H = 16;  // CHIP_HEIGHT / 2
+// A figure stands on the middle of its cell, half a cell right of the cell's point, which is
+// where its ground shadow lies.
+inline constexpr int FIGURE_X = HALF_W;
 
 constexpr ViewPoint toView(MapCell c) { return {HALF_W * (c.x + c.y), HALF_H * (c.y - c.x)}; }
 

@@ -140,6 +140,8 @@ TEST(CharacterMC, FacingsSpotsAndRaisedGround) {
     EXPECT_FALSE(plain.holder(4)->visible());
     const auto& pic = plain.holder(1)->childAt(0);
     EXPECT_EQ(pic->x(), -20);
+    // The figure stands on the middle of its cell, over its shadow at (16, -26).
+    EXPECT_EQ(plain.holder(1)->x(), mapgeo::FIGURE_X);
     EXPECT_EQ(pic->y(), -100);
     plain.gotoAndStop("STOP_LEFT");
     EXPECT_TRUE(plain.holder(4)->visible());
