@@ -155,7 +155,6 @@ private:
     int localActiveAreaNo = 1;
     int saHeight = 0;
     int popFooterStat = 0;
-    int warpReturnStat_ = STEP_OPERATION;  // where the cut-in leads back to
 
     // --- pieces
     rt::ClipPtr layout_;

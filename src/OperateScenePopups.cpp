@@ -18,10 +18,13 @@
 
 void OperateScene::warpPopOpen(int row, const std::string& caller) {
     warpNo = row;
-    if (deps_.popups) deps_.popups->openWarp(warpNo, caller, dialogue_->warpNgFlg == 0);
+    // Only a walking player can warp: a warp in a talk would drop the talk's state.
+    const bool offered = dialogue_->warpNgFlg == 0 && stageStat == STEP_OPERATION;
+    if (deps_.popups) deps_.popups->openWarp(warpNo, caller, offered);
 }
 
 void OperateScene::callBackWarpPopYes() {
+    if (stageStat != STEP_OPERATION) return;
     if (checkWarpInterAdDisp() && deps_.services) deps_.services->showInterNow("Warp");
     if (env_.tables) {
         iniPlayerX = env_.tables->getWarpX(warpNo);
@@ -33,8 +36,6 @@ void OperateScene::callBackWarpPopYes() {
     showBackdrop(false);
     if (_cutInMC) _cutInMC->gotoAndPlay("BLACK_CLOSE");
     delayCnt = 0;
-    // The transport tag stays usable while a talk plays; that talk goes on after the warp.
-    warpReturnStat_ = stageStat == STEP_TALK ? STEP_TALK : STEP_OPERATION;
     changeStageStat(STEP_CUT_IN_START);
     touch_->hideEventButton();
     if (gameMC) gameMC->setEventReadyFlg(0);
@@ -70,7 +71,7 @@ bool OperateScene::cutInStep() {
             }
             break;
         default:
-            if (!_cutInMC || _cutInMC->currentLabel() == "OPEN_END") changeStageStat(warpReturnStat_);
+            if (!_cutInMC || _cutInMC->currentLabel() == "OPEN_END") changeStageStat(STEP_OPERATION);
             break;
     }
     return true;

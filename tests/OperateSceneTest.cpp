@@ -236,13 +236,16 @@ TEST(OperateScene, TransportTagWarpsThroughTheCutIn) {
     EXPECT_EQ(rig.scene->getLocalActiveAreaNo(), 9);  // shown as the cut-in opens
     ASSERT_TRUE(rig.until(S::STEP_OPERATION, 60));
 
-    // Warped in the middle of a talk, the talk goes on where the player arrives.
+    // In the middle of a talk no warp is taken: the talk goes on, and the warp waits for
+    // the walk.
     rig.scene->dialogue()->setTalk("talk_1_1");
     rig.tap(centre(header.transportButton()));
-    ASSERT_TRUE(rig.until(S::STEP_CUT_IN_CLOSE, 80));
-    ASSERT_TRUE(rig.until(S::STEP_TALK, 60));
+    EXPECT_FALSE(rig.until(S::STEP_CUT_IN_CLOSE, 80));
+    EXPECT_EQ(rig.scene->getStageStat(), S::STEP_TALK);
     talkThrough(rig);
     EXPECT_EQ(rig.scene->getStageStat(), S::STEP_OPERATION);
+    rig.tap(centre(header.transportButton()));
+    EXPECT_TRUE(rig.until(S::STEP_CUT_IN_CLOSE, 80));
 }
 
 TEST(OperateScene, WarpInterstitialNeedsTimeAClearAndNoSkipMode) {
