@@ -50,8 +50,10 @@ const std::vector<std::uint8_t>& BitmapData::pixels() const {
     released_ = false;
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     auto again = decodePng(source_);
-    if (again && again->width_ == width_ && again->height_ == height_) rgba_ = std::move(again->rgba_);
-    else rgba_.assign(size, 0);  // the file went or changed: shown empty rather than wrong
+    if (again && again->width_ == width_ && again->height_ == height_)
+        rgba_ = std::move(again->rgba_);
+    else
+        rgba_.assign(size, 0);  // the file went or changed: shown empty rather than wrong
     return rgba_;
 }
 
