@@ -36,12 +36,12 @@ void OperateScene::build() {
     if (!readEpisode()) return;
     bindLayout();
 
-    gameMC = deps_.makeScript
-                 ? deps_.makeScript(
-                       stageTag,
-                       [this](int icon, int x, int y) { placeIcon(FieldPopups::POP_FOTTER_HINT, icon, x, y); },
-                       [this](int x, int y) { placeIcon(FieldPopups::POP_FOTTER_ALBUM, 0, x, y); })
-                 : nullptr;
+    gameMC =
+        deps_.makeScript
+            ? deps_.makeScript(
+                  stageTag, [this](int icon, int x, int y) { placeIcon(FieldPopups::POP_FOTTER_HINT, icon, x, y); },
+                  [this](int x, int y) { placeIcon(FieldPopups::POP_FOTTER_ALBUM, 0, x, y); })
+            : nullptr;
     if (!gameMC) {
         Log::logWarning("OperateScene", "_start() @ スクリプトがありません: GAME_" + stageTag);
         if (deps_.services) deps_.services->toScene(SceneClass::TitleScene);
