@@ -70,6 +70,20 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
     return data;
 }
 
+std::shared_ptr<BitmapData> BitmapData::openPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return loadPng(path);
+    const auto w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    png_image_free(&image);
+    std::shared_ptr<BitmapData> data(new BitmapData());
+    data->width_ = w;
+    data->height_ = h;
+    data->source_ = path;
+    data->released_ = true;
+    return data;
+}
+
 std::shared_ptr<BitmapData> BitmapData::decodePng(const std::string& path) {
     if (auto fast = readPng(path)) return fast;
     // Whatever the reader above declines goes through the general image loader.

@@ -19,6 +19,9 @@ public:
     BitmapData(int width, int height, std::vector<std::uint8_t> rgba);
     // Decodes a PNG file; null when it cannot be read.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);
+    // Reads only the size of a PNG file and decodes its pixels when they are first asked
+    // for (at the latest, when it is first drawn); null when the file is no PNG.
+    static std::shared_ptr<BitmapData> openPng(const std::string& path);
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -47,6 +50,7 @@ public:
     mutable std::unique_ptr<GpuSlot> gpu;
 
 private:
+    BitmapData() = default;
     static std::shared_ptr<BitmapData> decodePng(const std::string& path);
 
     int width_ = 0, height_ = 0;

@@ -4,12 +4,33 @@
 #include <system_error>
 
 #include "runtime/Files.h"
+#include "runtime/Runtime.h"
 
 namespace rt {
 
 namespace fs = std::filesystem;
 
 Library::Library(fs::path appDir) : appDir_(std::move(appDir)) {}
+
+std::vector<std::string> Library::readClipFile(const fs::path& file) const {
+    std::vector<std::string> faults;
+    std::vector<ClipParseError> errors;
+    const auto text = files::readText(file);
+    if (!text) return {file.filename().string() + ":0: cannot be read"};
+    for (auto& s : parseClipFile(*text, file.filename().string(), errors)) {
+        unread_.erase(s->name);
+        if (symbols_.count(s->name)) {
+            faults.push_back(ClipParseError{file.filename().string(), 0,
+                                            "symbol \"" + s->name + "\" is defined twice (also in " +
+                                                symbols_[s->name]->source + ")"}
+                                 .text());
+            continue;
+        }
+        symbols_[s->name] = std::move(s);
+    }
+    for (const auto& e : errors) faults.push_back(e.text());
+    return faults;
+}
 
 std::vector<std::string> Library::loadClips() {
     std::vector<std::string> faults;
@@ -21,27 +42,28 @@ std::vector<std::string> Library::loadClips() {
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == ".yaml") files.push_back(e.path());
     std::sort(files.begin(), files.end());  // the same order on every machine
-
-    for (const auto& file : files) {
-        std::vector<ClipParseError> errors;
-        const auto text = files::readText(file);
-        if (!text) {
-            faults.push_back(file.filename().string() + ":0: cannot be read");
-            continue;
-        }
-        for (auto& s : parseClipFile(*text, file.filename().string(), errors)) {
-            if (symbols_.count(s->name)) {
-                faults.push_back(ClipParseError{
-                    file.filename().string(), 0,
-                    "symbol \"" + s->name + "\" is defined twice (also in " + symbols_[s->name]->source + ")"}
-                                     .text());
-                continue;
-            }
-            addSymbol(std::move(s));
-        }
-        for (const auto& e : errors) faults.push_back(e.text());
-    }
+    unread_.clear();
+    for (const auto& file : files)
+        for (auto& f : readClipFile(file)) faults.push_back(std::move(f));
     return faults;
+}
+
+std::vector<std::string> Library::indexClips() {
+    const auto text = files::readText(appDir_ / "clips" / kClipIndex);
+    if (!text) return loadClips();
+    std::size_t at = 0;
+    while (at < text->size()) {
+        const std::size_t end = std::min(text->find('\n', at), text->size());
+        const std::string line = text->substr(at, end - at);
+        at = end + 1;
+        const auto space = line.find(' ');
+        if (space == std::string::npos || space == 0) continue;
+        const std::string file = line.substr(space + 1);
+        // The index names files of the clip directory only.
+        if (file.empty() || file.find('/') != std::string::npos || file == "..") continue;
+        if (!symbols_.count(line.substr(0, space))) unread_[line.substr(0, space)] = file;
+    }
+    return {};
 }
 
 bool Library::hasPicture(const std::string& name) const {
@@ -58,13 +80,21 @@ BitmapDataPtr Library::loadPicture(const std::string& name) const {
 BitmapDataPtr Library::picture(const std::string& name) {
     // A shared picture that someone disposed is decoded again rather than handed out empty.
     if (auto it = shared_.find(name); it != shared_.end() && !it->second->disposed()) return it->second;
-    auto pic = loadPicture(name);
+    // Decoded when first drawn: a clip built hidden costs nothing until it shows.
+    auto pic = name.empty() ? nullptr : BitmapData::openPng((appDir_ / "pictures" / (name + ".png")).string());
     if (pic) shared_[name] = pic;
     return pic;
 }
 
 std::shared_ptr<const ClipSymbol> Library::symbol(const std::string& name) const {
     auto it = symbols_.find(name);
+    if (it != symbols_.end()) return it->second;
+    const auto unread = unread_.find(name);
+    if (unread == unread_.end()) return nullptr;
+    const std::string file = unread->second;
+    unread_.erase(unread);
+    for (const std::string& fault : readClipFile(appDir_ / "clips" / file)) logLine("clips: " + fault);
+    it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : it->second;
 }
 

@@ -20,12 +20,17 @@ public:
 
     // Reads every clip file; faults are returned as "file:line: message" texts.
     std::vector<std::string> loadClips();
+    // Reads the package's index of which file holds which symbol, so that a clip file is
+    // read only when a clip of it is first asked for; without an index, reads every file.
+    std::vector<std::string> indexClips();
+    static constexpr const char* kClipIndex = "index.txt";
 
     [[nodiscard]] const std::filesystem::path& appDir() const { return appDir_; }
     [[nodiscard]] bool hasPicture(const std::string& name) const;
     // A new decode of the named picture each call (callers cache what they share); null when absent.
     [[nodiscard]] BitmapDataPtr loadPicture(const std::string& name) const;
-    // The library's own shared copy: decoded once, kept for the run.
+    // The library's own shared copy, kept for the run: its size is known at once, its pixels
+    // are decoded when it is first drawn.
     [[nodiscard]] BitmapDataPtr picture(const std::string& name);
 
     [[nodiscard]] std::shared_ptr<const ClipSymbol> symbol(const std::string& name) const;
@@ -34,8 +39,12 @@ public:
     void addSymbol(std::shared_ptr<ClipSymbol> s);  // for tests and code-made symbols
 
 private:
+    // The symbols of one clip file, added to the library; faults as for loadClips().
+    std::vector<std::string> readClipFile(const std::filesystem::path& file) const;
+
     std::filesystem::path appDir_;
-    std::map<std::string, std::shared_ptr<const ClipSymbol>> symbols_;
+    mutable std::map<std::string, std::shared_ptr<const ClipSymbol>> symbols_;
+    mutable std::map<std::string, std::string> unread_;  // symbol -> clip file not read yet
     std::map<std::string, BitmapDataPtr> shared_;
 };
 

@@ -44,7 +44,7 @@ AppRunner::~AppRunner() {
 }
 
 void AppRunner::start() {
-    for (const std::string& fault : runtime_->library().loadClips()) Log::logWarning("AppRunner", fault);
+    for (const std::string& fault : runtime_->library().indexClips()) Log::logWarning("AppRunner", fault);
     main_ = Main::create(settings_);
     runtime_->stage().addChild(main_);
     main_->start();

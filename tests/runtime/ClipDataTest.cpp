@@ -180,6 +180,39 @@ TEST(Library, PicturesAndClipsFromThePackage) {
     fs::remove_all(dir);
 }
 
+// With the package's index a clip file is read when one of its clips is first made; the
+// index cannot point outside the clip directory.
+TEST(Library, IndexedClipsAreReadOnFirstUse) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "mirel-library-index";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "pictures");
+    fs::create_directories(dir / "clips");
+    BitmapData(4, 2, Color::rgb(0x336699)).savePng((dir / "pictures" / "LOADING_BG.png").string());
+    std::ofstream(dir / "clips" / "cover.yaml") << kCover;
+    std::ofstream(dir / "outside.yaml") << kCover;
+    std::ofstream(dir / "clips" / Library::kClipIndex)
+        << "Loading cover.yaml\nSpinner cover.yaml\nElsewhere ../outside.yaml\nGone gone.yaml\nmalformed\n";
+
+    Library lib(dir);
+    EXPECT_TRUE(lib.indexClips().empty());
+    std::ofstream(dir / "clips" / "cover.yaml", std::ios::app) << "\n";  // read later, not now
+    auto clip = lib.createClip("Loading");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->child<Bitmap>("cover"));
+    EXPECT_TRUE(lib.symbol("Spinner")) << "the file's other symbols came with it";
+    EXPECT_EQ(lib.symbol("Elsewhere"), nullptr);
+    EXPECT_EQ(lib.symbol("Gone"), nullptr);
+    EXPECT_EQ(lib.symbol("Gone"), nullptr);
+
+    // Without an index every file is read at once, as before.
+    fs::remove(dir / "clips" / Library::kClipIndex);
+    Library plain(dir);
+    EXPECT_TRUE(plain.indexClips().empty());
+    fs::remove(dir / "clips" / "cover.yaml");
+    EXPECT_TRUE(plain.createClip("Loading"));
+    fs::remove_all(dir);
+}
+
 // The package's own clips read without a fault, and the loading cover keeps the frames
 // that the scene switcher counts on.
 TEST(Library, PackagedClipsLoadAndTheCoverKeepsItsFrames) {

@@ -11,6 +11,7 @@
 
 #include "Bake.h"
 #include "runtime/ClipData.h"
+#include "runtime/Library.h"
 
 namespace {
 
@@ -97,6 +98,18 @@ bake::Result bakeClips(const bake::Context& ctx) {
         else
             ++r.built;
     }
+
+    // Which file holds each symbol, so that the game reads a clip file only when it first
+    // makes one of its clips. Written only for a clean set, since the game trusts it.
+    const bake::fs::path index = outDir / rt::Library::kClipIndex;
+    if (!r.errors.empty()) {
+        bake::fs::remove(index, ec);
+        return r;
+    }
+    std::string text;
+    for (const auto& [symbol, file] : symbolFile) text += symbol + ' ' + file.filename().string() + '\n';
+    if (bake::writeIfChanged(index, text) == bake::WriteOutcome::Failed)
+        r.errors.push_back(fmt::format("{}:0: cannot write the clip index", index.string()));
     return r;
 }
 

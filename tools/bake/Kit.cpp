@@ -447,13 +447,15 @@ void writeSheet(const Context& ctx, const std::string& kitName, const std::vecto
     const fs::path file = buildDir(ctx) / "bake-stamps" / (kitName + ".sheet");
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    std::ofstream out(file);
+    std::ostringstream out;
     for (const SheetRow& row : rows) {
         out << "row " << row.label << '\n';
         for (const SheetItem& i : row.items)
             out << "item " << i.picture << ' ' << i.originX << ' ' << i.originY << ' '
                 << (i.under.empty() ? "-" : i.under) << ' ' << i.underX << ' ' << i.underY << '\n';
     }
+    // Written only when it changed, so that an unchanged kit leaves the contact sheet as it is.
+    writeIfChanged(file, out.str());
 }
 
 }  // namespace bake::kit

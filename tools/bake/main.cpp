@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "Bake.h"
@@ -25,10 +26,15 @@ int main(int argc, char** argv) {
     std::stable_sort(steps.begin(), steps.end(), [](auto& a, auto& b) { return a.order < b.order; });
     int failures = 0;
     for (const bake::Step& s : steps) {
+        const auto t0 = std::chrono::steady_clock::now();
         const bake::Result r = s.run(ctx);
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         for (const std::string& e : r.errors) fmt::print(stderr, "{}\n", e);
         failures += static_cast<int>(r.errors.size());
-        if (r.built > 0 || ctx.verbose) fmt::print("bake {}: {} built, {} up to date\n", s.name, r.built, r.skipped);
+        if (ctx.verbose)
+            fmt::print("bake {}: {} built, {} up to date, {:.0f} ms\n", s.name, r.built, r.skipped, ms);
+        else if (r.built > 0)
+            fmt::print("bake {}: {} built, {} up to date\n", s.name, r.built, r.skipped);
     }
     if (failures > 0) {
         fmt::print(stderr, "bake: {} fault(s)\n", failures);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -295,15 +296,29 @@ int probeIdle(const ProbeOptions& o) {
 }
 
 int probeHeadless(const ProbeOptions& o) {
-    // Start-up, then each episode's field dashed through for a minute of play.
+    // The playtester plays every episode through by its route, from an empty save to forty
+    // clears, restarting the game as it goes; a quick run dashes each field instead.
     const auto t0 = Clock::now();
+    if (!o.quick) {
+        const auto playtester = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirel-playtest";
+        const auto quoted = [](const std::string& t) {
+            std::string q = "'";
+            for (char c : t) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+            return q + "'";
+        };
+        const std::string cmd = fmt::format("{} --all --app-dir {} >/dev/null 2>&1", quoted(playtester.string()),
+                                            quoted(o.appDir.string()));
+        if (std::system(cmd.c_str()) != 0) return 1;
+        fmt::print("s {:.2f}\nnote 40 episodes played through by their routes, no drawing\n",
+                   ms(Clock::now() - t0) / 1000);
+        return 0;
+    }
     App app(o, headless(false), true, false);
     app.settle();
     const int n = stageCount();
     bool unscripted = false;
-    for (int s = 1; s <= n; ++s) unscripted |= !dashField(app, s, o.quick ? 150 : 1800).scripted;
-    fmt::print("s {:.2f}\nnote {}, field dashed only: no play-through yet\n", ms(Clock::now() - t0) / 1000,
-               episodesNote(n, unscripted));
+    for (int s = 1; s <= n; ++s) unscripted |= !dashField(app, s, 150).scripted;
+    fmt::print("s {:.2f}\nnote {}, fields dashed (quick)\n", ms(Clock::now() - t0) / 1000, episodesNote(n, unscripted));
     return 0;
 }
 
