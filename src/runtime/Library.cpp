@@ -20,9 +20,9 @@ std::vector<std::string> Library::readClipFile(const fs::path& file) const {
     for (auto& s : parseClipFile(*text, file.filename().string(), errors)) {
         unread_.erase(s->name);
         if (symbols_.count(s->name)) {
-            faults.push_back(ClipParseError{file.filename().string(), 0,
-                                            "symbol \"" + s->name + "\" is defined twice (also in " +
-                                                symbols_[s->name]->source + ")"}
+            faults.push_back(ClipParseError{
+                file.filename().string(), 0,
+                "symbol \"" + s->name + "\" is defined twice (also in " + symbols_[s->name]->source + ")"}
                                  .text());
             continue;
         }

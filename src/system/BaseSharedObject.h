@@ -31,9 +31,9 @@ public:
     using SendResult = std::function<void(int ok_flg, const std::string& savekey, const std::string& rand_id)>;
     using OkResult = std::function<void(int ok_flg)>;
     // The callbacks are taken by value: a store that sends keeps them until the answer.
-    virtual void sendSaveData(SendResult /*res_func*/) {}  // NOLINT(performance-unnecessary-value-param)
-    virtual void sendSaveCan(const std::string& /*savekey*/, const std::string& /*rand_id*/, OkResult /*res_func*/) {
-    }  // NOLINT(performance-unnecessary-value-param)
-    virtual void getSaveData(const std::string& /*savekey*/, const std::string& /*rand_id*/, OkResult /*res_func*/) {
-    }  // NOLINT(performance-unnecessary-value-param)
+    // NOLINTBEGIN(performance-unnecessary-value-param)
+    virtual void sendSaveData(SendResult /*res_func*/) {}
+    virtual void sendSaveCan(const std::string& /*savekey*/, const std::string& /*rand_id*/, OkResult /*res_func*/) {}
+    virtual void getSaveData(const std::string& /*savekey*/, const std::string& /*rand_id*/, OkResult /*res_func*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 };
