@@ -49,6 +49,10 @@ void OperateScene::build() {
     }
     if (_gameAreaMC) {
         _gameAreaMC->removeAllChildren();
+        // Beyond the town's edge lie deep woods, not a black hole.
+        auto beyond = std::make_shared<rt::Shape>();
+        beyond->fillRect({-400, -400, 1640, 2120}, rt::Color::rgb(0x56744f));
+        _gameAreaMC->addChild(beyond);
         if (auto d = gameMC->display()) {
             d->setPosition(0, 0);
             _gameAreaMC->addChild(d);
