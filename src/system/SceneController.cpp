@@ -43,12 +43,7 @@ void SceneController::toScene(SceneClass target) {
         beforeScene->_remove();
     }
     // A change takes over the cover: an on-demand interstitial in progress ends here.
-    interNowStep_.reset();
-    inter_hairu_flg = INTER_IDLE;
-    inter_hairu_cnt = 0;
-    targetClass = target;
-    trace("toScene() @ " + sceneClassName(target));
-    startChange();
+    beginChange(target, "toScene");
 }
 
 // ---------------------------------------------------------------- stacking
@@ -58,12 +53,7 @@ void SceneController::addScene(SceneClass target) {
     if (taikiScenes.size() >= TAIKI_MAX) throw std::logic_error("★ERROR:addSceneは二回まで！！！");
     changeDiv = CHANGE_ADD;
     putRunningToWait();
-    interNowStep_.reset();
-    inter_hairu_flg = INTER_IDLE;
-    inter_hairu_cnt = 0;
-    targetClass = target;
-    trace("addScene() @ " + sceneClassName(target));
-    startChange();
+    beginChange(target, "addScene");
 }
 
 void SceneController::toTaikiFukki() {
@@ -78,12 +68,7 @@ void SceneController::toTaikiFukki() {
     auto [cls, scene] = std::move(taikiScenes.back());
     taikiScenes.pop_back();
     fukkiScene = std::move(scene);
-    interNowStep_.reset();
-    inter_hairu_flg = INTER_IDLE;
-    inter_hairu_cnt = 0;
-    targetClass = cls;
-    trace("toTaikiFukki() @ " + sceneClassName(cls));
-    startChange();
+    beginChange(cls, "toTaikiFukki");
 }
 
 void SceneController::toTaikiAndTaikiFukki() {
@@ -94,12 +79,7 @@ void SceneController::toTaikiAndTaikiFukki() {
     taikiScenes.pop_back();
     putRunningToWait();
     fukkiScene = std::move(scene);
-    interNowStep_.reset();
-    inter_hairu_flg = INTER_IDLE;
-    inter_hairu_cnt = 0;
-    targetClass = cls;
-    trace("toTaikiAndTaikiFukki() @ " + sceneClassName(cls));
-    startChange();
+    beginChange(cls, "toTaikiAndTaikiFukki");
 }
 
 // The running scene (started or not) stops and waits; it stays on the display, under
@@ -133,6 +113,16 @@ std::optional<SceneClass> SceneController::getTaikiClass(std::size_t index) cons
 ScenePtr SceneController::getParentScene() const { return taikiScenes.empty() ? nullptr : taikiScenes.back().second; }
 
 // ---------------------------------------------------------------- the change itself
+
+// Every way into a change: an on-demand interstitial in progress ends, the gate starts over.
+void SceneController::beginChange(SceneClass target, const char* what) {
+    interNowStep_.reset();
+    inter_hairu_flg = INTER_IDLE;
+    inter_hairu_cnt = 0;
+    targetClass = target;
+    trace(std::string(what) + "() @ " + sceneClassName(target));
+    startChange();
+}
 
 void SceneController::startChange() {
     cm_disp_checkFlg = true;

@@ -102,6 +102,7 @@ public:
 
 private:
     // One step per thing the switcher does; see the definitions for the rules.
+    void beginChange(SceneClass target, const char* what);
     void startChange();
     void putRunningToWait();
     void keepReturningSceneWaiting();
