@@ -30,6 +30,8 @@ beats=(
     "s3 古い|3|all|古い"
     "s3 ends on the door closing|3|last4|(戸|扉|ドア).*(閉|しま|鳴)"
     "any お代は、…いただきました|any|all|お代は.*いただきました"
+    "s3 ends on the client walking out (出ていった)|3|last2|出ていっ"
+    "s3 keeper's payment: じゅうぶん / たしかに|3|all|^店主	.*(じゅうぶん|たしかに|確かに)"
 )
 
 printf '%-48s %5s  %s\n' beat count episodes
