@@ -30,6 +30,8 @@ beats=(
     "s3 古い|3|all|古い"
     "s3 ends on the door closing|3|last4|(戸|扉|ドア).*(閉|しま|鳴)"
     "any お代は、…いただきました|any|all|お代は.*いただきました"
+    "s1 the price: お代は、帰ってから|1|all|お代は、(お)?帰っ"
+    "s1 the coat: 誰も…気づきません / 知りません|1|all|(誰|だれ)も.*(気づきません|知りません)"
 )
 
 printf '%-48s %5s  %s\n' beat count episodes
