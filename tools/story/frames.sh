@@ -32,6 +32,8 @@ beats=(
     "any お代は、…いただきました|any|all|お代は.*いただきました"
     "s3 ends on the client walking out (出ていった)|3|last2|出ていっ"
     "s3 keeper's payment: じゅうぶん / たしかに|3|all|^店主	.*(じゅうぶん|たしかに|確かに)"
+    "s1 the price: お代は、帰ってから|1|all|お代は、(お)?帰っ"
+    "s1 the coat: 誰も…気づきません / 知りません|1|all|(誰|だれ)も.*(気づきません|知りません)"
 )
 
 printf '%-48s %5s  %s\n' beat count episodes
