@@ -18,7 +18,7 @@ struct Window {
     double fontSize;          // default font size of the speech
 };
 
-inline constexpr Window kStory{"StoryTalkWindow", "_quoteTxt", 540, 28};
+inline constexpr Window kStory{"KaiwaWindow", "_quoteTxt", 540, 30};
 inline constexpr Window kField{"FieldTalkWindow", "_quoteTxt", 540, 28};
 
 // A "LARGE" row is typed at this size.
