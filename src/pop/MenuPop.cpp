@@ -31,7 +31,8 @@ MenuPop::MenuPop() : BasePop("MenuPop") {
     // Without a server the transfer entry goes, and the switches take its place on a
     // shorter plate.
     if (!DataIkouPop::transferAvailable() && _ikouBtn) {
-        const double gap = _bgmBtn ? _bgmBtn->y() - _ikouBtn->y() : 0;
+        // Up by one entry's step, so that the gap above the switches stays as it was.
+        const double gap = _shareBtn ? _ikouBtn->y() - _shareBtn->y() : 0;
         for (const auto& sw : {_bgmBtn, _seBtn})
             if (sw) sw->setY(sw->y() - gap);
         _ikouBtn->setVisible(false);

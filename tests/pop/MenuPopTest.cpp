@@ -112,11 +112,12 @@ TEST(MenuPop, EpisodeSelectLeavesTheSceneAndShareShowsNoEpisode) {
 }
 
 TEST(MenuPop, TheTransferEntryShowsWithAServerHostAndOpensTheStartPanel) {
-    double switchesWithout = 0;
+    double switchesWithout = 0, gapWithout = 0;
     {
         MenuRig r;  // no host: nothing to send to
         EXPECT_EQ(r.menu->entry(MenuPop::BUTTON_IKOU), nullptr);
         switchesWithout = r.menu->entry(MenuPop::BUTTON_BGM)->y();
+        gapWithout = switchesWithout - r.menu->entry(MenuPop::BUTTON_SHARE)->y();
     }
     AppSettings settings;
     settings.domain = "127.0.0.1:1";
@@ -125,7 +126,7 @@ TEST(MenuPop, TheTransferEntryShowsWithAServerHostAndOpensTheStartPanel) {
     const auto ikou = menu.entry(MenuPop::BUTTON_IKOU);
     ASSERT_NE(ikou, nullptr);
     EXPECT_GT(menu.entry(MenuPop::BUTTON_BGM)->y(), switchesWithout) << "the switches sit below the entry";
-    EXPECT_GT(menu.entry(MenuPop::BUTTON_BGM)->y(), ikou->y());
+    EXPECT_EQ(menu.entry(MenuPop::BUTTON_BGM)->y() - ikou->y(), gapWithout) << "the same gap above the switches";
     r.tap(menu.menuButton());
     r.app.frames(20);
     EXPECT_TRUE(ikou->visible());
