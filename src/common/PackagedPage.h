@@ -16,7 +16,7 @@ class NativeWebViewPackage;
 class PackagedPage {
 public:
     // The page's place on the design stage.
-    static constexpr double X = 40, Y = 190, W = 560, H = 700;
+    static constexpr double X = 40, Y = 330, W = 560, H = 460;
 
     // Opens `page` (a file name under the package's web pages), replacing an open one.
     static void open(const std::string& page);
