@@ -59,7 +59,9 @@ class Device {
 public:
     Device(const TransferOptions& o, const std::filesystem::path& dir, const char* name, Transcript& log,
            std::function<void(const std::filesystem::path&)> prepare = {})
-        : o_(o), name_(name), log_(log),
+        : o_(o),
+          name_(name),
+          log_(log),
           d_({.appDir = o.appDir,
               .dataDir = dir,
               .draw = !o.shots.empty(),
