@@ -39,6 +39,7 @@ PackagedPage::PackagedPage(const std::string& page) {
     auto shade = std::make_shared<rt::Shape>();
     shade->fillRect({-400, -400, rt::Stage::kWidth + 800.0, rt::Stage::kHeight + 800.0}, rt::Color::rgb(0x120e22, 160));
     backdrop_->addChild(shade);
+    backdropTap_ = backdrop_->on(rt::PointerEventType::Up, [](rt::PointerEvent&) { close(); });
     stage.overlay()->addChild(backdrop_);
 
     view_ = std::make_unique<NativeWebViewPackage>();
@@ -58,6 +59,7 @@ PackagedPage::PackagedPage(const std::string& page) {
 
 PackagedPage::~PackagedPage() {
     changing_.reset();
+    backdropTap_.reset();
     if (view_) view_->dispose();
     if (backdrop_) backdrop_->removeFromParent();
 }

@@ -2,8 +2,8 @@
 // A short page from the app package, shown over the game in a web view: what a link of
 // the game shows when this build has no server to send it to (the review, the official
 // account, the contact form and the privacy policy). A backdrop keeps taps from the game
-// beneath while it is up. A link to a web address opens in the browser; every other link
-// on these pages closes the page.
+// beneath while it is up, and a tap on it closes the page. A link to a web address opens in
+// the browser; every other link on these pages closes the page.
 
 #include <memory>
 #include <string>
@@ -35,5 +35,5 @@ public:
 private:
     std::unique_ptr<NativeWebViewPackage> view_;
     rt::ContainerPtr backdrop_;
-    rt::Handle changing_;
+    rt::Handle changing_, backdropTap_;
 };

@@ -14,7 +14,7 @@
 #include "system/Ad/NativeWebViewPackage.h"
 #include "system/Utils/SysUtil.h"
 
-TEST(PackagedPage, EachServerLinkShowsItsOwnPageWithoutAHostAndItsLinkClosesIt) {
+TEST(PackagedPage, EachServerLinkShowsItsOwnPageWithoutAHostAndItsLinkOrTheBackdropClosesIt) {
     TestRuntime rt;
     testsupport::BareMain main("");
     const std::pair<std::function<void()>, const char*> links[] = {
@@ -44,4 +44,12 @@ TEST(PackagedPage, EachServerLinkShowsItsOwnPageWithoutAHostAndItsLinkClosesIt) 
         EXPECT_EQ(PackagedPage::current(), nullptr);
         EXPECT_EQ(rt.stage().overlay()->numChildren(), layers);
     }
+    // A tap beside the page, on the backdrop, closes it too.
+    SysUtil::openReview();
+    for (int i = 0; i < 5; ++i) rt.wait(5);
+    ASSERT_NE(PackagedPage::current(), nullptr);
+    rt.press(320, PackagedPage::Y / 2);
+    rt.release(320, PackagedPage::Y / 2);
+    for (int i = 0; i < 5; ++i) rt.wait(5);
+    EXPECT_EQ(PackagedPage::current(), nullptr);
 }
