@@ -21,6 +21,11 @@ void OperateScene::makeDialogue() {
     h.baseRows = [this](const std::string& tag) {
         return env_.tables ? env_.tables->getScenarioBaseArr(tag) : std::vector<Tables::Line>{};
     };
+    h.talkFound = [this](const std::string& tag) {
+        if (!env_.tables) return false;
+        return tag.find("base") != std::string::npos ? env_.tables->hasScenarioBaseTag(tag)
+                                                     : env_.tables->hasScenarioTag(selectNo, tag);
+    };
     h.plateColor = [this](const std::string& name) {
         return env_.tables ? env_.tables->getColorFukidashiByName(name, stageTag) : Tables::COLOR_DEFAULT_NO;
     };

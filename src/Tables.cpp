@@ -148,24 +148,41 @@ std::vector<Tables::Line> Tables::block(int labelCol, const std::string& scenari
     return lines;
 }
 
-std::vector<Tables::Line> Tables::getScenarioArr(int stageNo, const std::string& scenarioTag) {
-    loadScenarioData();
+int Tables::scenarioGroup(int stageNo) {
     const std::string tag = getStageTag(stageNo);
-    int group = 0;
     if (!SCENARIO_DATA_ARR.grid.empty()) {
         const auto& header = SCENARIO_DATA_ARR.grid[0];
         for (std::size_t c = 0; c < header.size(); ++c)
-            if (header[c] == tag) {
-                group = static_cast<int>(c);
-                break;
-            }
+            if (header[c] == tag) return static_cast<int>(c);
     }
-    return block(group, scenarioTag);
+    return 0;
+}
+
+bool Tables::hasLabel(int labelCol, const std::string& scenarioTag) const {
+    const Table& t = SCENARIO_DATA_ARR;
+    for (int r = 1; r < static_cast<int>(t.grid.size()); ++r)
+        if (cell(t, r, labelCol) == scenarioTag) return true;
+    return false;
+}
+
+std::vector<Tables::Line> Tables::getScenarioArr(int stageNo, const std::string& scenarioTag) {
+    loadScenarioData();
+    return block(scenarioGroup(stageNo), scenarioTag);
 }
 
 std::vector<Tables::Line> Tables::getScenarioBaseArr(const std::string& scenarioTag) {
     loadScenarioData();
     return block(0, scenarioTag);
+}
+
+bool Tables::hasScenarioTag(int stageNo, const std::string& scenarioTag) {
+    loadScenarioData();
+    return hasLabel(scenarioGroup(stageNo), scenarioTag);
+}
+
+bool Tables::hasScenarioBaseTag(const std::string& scenarioTag) {
+    loadScenarioData();
+    return hasLabel(0, scenarioTag);
 }
 
 // --- hints

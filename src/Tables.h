@@ -99,6 +99,10 @@ public:
     // --- dialogue: a new list of lines for each call
     std::vector<Line> getScenarioArr(int stageNo, const std::string& scenarioTag);
     std::vector<Line> getScenarioBaseArr(const std::string& scenarioTag);
+    // Whether the episode's (or the shop's) column holds the tag at all: the two lookups
+    // above answer a missed tag from the header row, as every lookup does.
+    bool hasScenarioTag(int stageNo, const std::string& scenarioTag);
+    bool hasScenarioBaseTag(const std::string& scenarioTag);
 
     // --- hints
     int getHintNoByStageNo(int stageNo);
@@ -163,6 +167,8 @@ private:
     static int findRow(const Table& t, int col, const std::string& value);
     const std::string& mapCell(int x, int y);
     std::vector<Line> block(int labelCol, const std::string& scenarioTag);
+    int scenarioGroup(int stageNo);
+    bool hasLabel(int labelCol, const std::string& scenarioTag) const;
 
     std::function<const TextManager*()> texts_;
     std::function<Pro*()> pro_;

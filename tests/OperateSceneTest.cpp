@@ -76,7 +76,7 @@ TEST(OperateScene, OpensOnABlackHoldThenTheOpeningTalkAndIgnoresTheChromeMeanwhi
 TEST(OperateScene, StageOneOpensTheTutorialTheFirstTimeOnly) {
     for (const int done : {0, 1}) {
         SCOPED_TRACE(done);
-        FieldRig rig(kOpening);
+        FieldRig rig(kOpening, "TUTORIAL");  // the first episode's column holds the opening
         rig.pro->setStageSelectNo(1);
         rig.pro->tutorialFlg = done;
         rig.start();
@@ -275,6 +275,26 @@ TEST(OperateScene, WarpInterstitialNeedsTimeAClearAndNoSkipMode) {
         const auto& calls = rig.services->calls;
         EXPECT_EQ(std::find(calls.begin(), calls.end(), "showInterNow Warp") != calls.end(), c.shown);
         EXPECT_EQ(rig.pro->isWarpInterDisped, c.shown);
+    }
+}
+
+// The lookup answers a missed tag with the block under the header (the opening here);
+// the talk ends at once instead, with a warning.
+TEST(OperateScene, AMistypedTalkTagEndsTheTalkAtOnce) {
+    for (const char* tag : {"talk_1_9", "base_talk_9"}) {
+        SCOPED_TRACE(tag);
+        FieldRig rig(with({{"talk_1_1", "missionStep4", "ハル", "やあ"}, {"end", "+", "+", "+"}}));
+        rig.start();
+        toWalking(rig);
+        const auto logged = rig.popups->log().size();
+        ::testing::internal::CaptureStderr();
+        rig.scene->dialogue()->setTalk(tag);
+        const std::string warned = ::testing::internal::GetCapturedStderr();
+        rig.frames(2);
+        EXPECT_EQ(rig.scene->getStageStat(), S::STEP_OPERATION);
+        EXPECT_FALSE(rig.scene->dialogue()->window()->visible());
+        EXPECT_EQ(rig.popups->log().size(), logged) << "nothing was said";
+        EXPECT_NE(warned.find(tag), std::string::npos) << warned;
     }
 }
 

@@ -18,11 +18,40 @@ bool AdJishaPage::titleFails(const std::string& title) {
            title.find("ページが") != std::string::npos;
 }
 
+std::string AdJishaPage::urlHost(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    const auto start = scheme + 3;
+    const auto end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (!authority.empty() && authority.front() == '[') {
+        const auto close = authority.find(']');
+        authority = close == std::string::npos ? std::string() : authority.substr(0, close + 1);
+    } else if (const auto colon = authority.find(':'); colon != std::string::npos) {
+        authority.erase(colon);
+    }
+    for (char& c : authority)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (!authority.empty() && authority.back() == '.') authority.pop_back();
+    return authority;
+}
+
+bool AdJishaPage::onClickHost(const std::string& url, const std::string& clickHost) {
+    if (clickHost.empty()) return false;
+    const std::string host = urlHost(url);
+    const std::string click = urlHost("x://" + clickHost);
+    if (host.empty() || click.empty()) return false;
+    if (host == click) return true;
+    return host.size() > click.size() + 1 && host.compare(host.size() - click.size(), click.size(), click) == 0 &&
+           host[host.size() - click.size() - 1] == '.';
+}
+
 bool AdJishaPage::opensOutside(const std::string& current, const std::string& target) const {
     const std::string base = current.substr(0, current.find("&xram="));
     Main* m = Main::getInstance();
     const std::string clickHost = m != nullptr ? m->settings.clickHost : "";
-    if (!clickHost.empty() && target.find(clickHost) != std::string::npos) return false;
+    if (onClickHost(target, clickHost)) return false;
     // Our own packaged pages always open inside.
     if (target.rfind("app:", 0) == 0) return false;
     return base == adUrl_ && current == adUrl_ram && compFlg_ == 1 && target != current && target != base;

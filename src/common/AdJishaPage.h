@@ -25,6 +25,11 @@ public:
 
     // A completed page whose title is empty or holds "404", "Not" or "ページが" has failed.
     [[nodiscard]] static bool titleFails(const std::string& title);
+    // The host of an absolute URL, lower-cased, without user, port, path, query or
+    // fragment; empty when the URL names none.
+    [[nodiscard]] static std::string urlHost(const std::string& url);
+    // Whether `url`'s host is `clickHost` or a subdomain of it.
+    [[nodiscard]] static bool onClickHost(const std::string& url, const std::string& clickHost);
     // The link rule: true when the change to `target` must be cancelled and opened outside.
     [[nodiscard]] bool opensOutside(const std::string& current, const std::string& target) const;
 

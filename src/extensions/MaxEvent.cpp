@@ -57,12 +57,14 @@ MaxEvent MaxEvent::fromStatus(const std::string& code, const std::string& level)
         "AdUnitID:", "AdNetworkName:", "Placement:", "CreativeId:", "DspName:", "ErrorCode:", "ErrorMessage:"};
     std::array<std::string, 7> fields;
     for (const std::string& item : splitLevel(level)) {
+        // A key counts only where its item begins (after white space at the level's very
+        // start): a value that happens to hold another key's text sets no other field.
+        std::size_t start = 0;
+        while (start < item.size() && isSpace(item[start])) ++start;
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            const auto at = item.find(keys[k]);
-            if (at == std::string::npos) continue;
-            std::string value = item;
-            value.erase(at, keys[k].size());
-            fields[k] = std::move(value);
+            if (item.compare(start, keys[k].size(), keys[k]) != 0) continue;
+            fields[k] = item.substr(start + keys[k].size());
+            break;
         }
     }
     return {code, fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};

@@ -9,6 +9,7 @@
 #include "lib/Tutility.h"
 #include "pop/SharePop.h"
 #include "system/AdManager.h"
+#include "system/DataIkouPop.h"
 #include "system/MyClickManager.h"
 #include "system/SceneController.h"
 
@@ -22,8 +23,21 @@ MenuPop::MenuPop() : BasePop("MenuPop") {
         _lineBtn = mc::find<rt::MovieClip>(*_dialogMC, "_lineBtn");
         _osusumeBtn = mc::find<rt::MovieClip>(*_dialogMC, "_osusumeBtn");
         _shareBtn = mc::find<rt::MovieClip>(*_dialogMC, "_shareBtn");
+        _ikouBtn = mc::find<rt::MovieClip>(*_dialogMC, "_ikouBtn");
+        _plateMC = mc::find<rt::MovieClip>(*_dialogMC, "_plateMC");
         _bgmBtn = mc::find<rt::MovieClip>(*_dialogMC, "_bgmBtn");
         _seBtn = mc::find<rt::MovieClip>(*_dialogMC, "_seBtn");
+    }
+    // Without a server the transfer entry goes, and the switches take its place on a
+    // shorter plate.
+    if (!DataIkouPop::transferAvailable() && _ikouBtn) {
+        // Up by one entry's step, so that the gap above the switches stays as it was.
+        const double gap = _shareBtn ? _ikouBtn->y() - _shareBtn->y() : 0;
+        for (const auto& sw : {_bgmBtn, _seBtn})
+            if (sw) sw->setY(sw->y() - gap);
+        _ikouBtn->setVisible(false);
+        _ikouBtn.reset();
+        mc::gotoFrame(_plateMC, 2);
     }
     // Both stay at the top of the visible screen on tall displays.
     const int stdY = main != nullptr && main->_tables ? main->_tables->getStdY() : 0;
@@ -47,6 +61,7 @@ MenuPop::MenuPop() : BasePop("MenuPop") {
     addCodeButton(_lineBtn, BUTTON_LINE);
     addCodeButton(_osusumeBtn, BUTTON_OSUSUME);
     addCodeButton(_shareBtn, BUTTON_SHARE);
+    addCodeButton(_ikouBtn, BUTTON_IKOU);
     addCodeButton(_bgmBtn, BUTTON_BGM);
     addCodeButton(_seBtn, BUTTON_SE);
     if (_stageSelectBtn && main != nullptr && main->buttonManager)
@@ -71,6 +86,8 @@ rt::ClipPtr MenuPop::entry(int code) const {
             return _osusumeBtn;
         case BUTTON_SHARE:
             return _shareBtn;
+        case BUTTON_IKOU:
+            return _ikouBtn;
         case BUTTON_BGM:
             return _bgmBtn;
         case BUTTON_SE:
@@ -134,6 +151,11 @@ void MenuPop::act(int code) {
             }
             sharePop->popOpen();
             break;
+        case BUTTON_IKOU:
+            // The transfer popup lies over everything, the menu included; the menu stays
+            // open beneath it, as it does under its other dialogs.
+            DataIkouPop::show();
+            break;
         case BUTTON_BGM:
             if (m->pro) m->pro->changeSoundBgmFlg(_bgmBtn.get());
             break;
@@ -191,7 +213,7 @@ void MenuPop::_remove() {
         if (_menuBtn) m->myClickManager->removeEventListener(_menuBtn.get());
         if (_haikeiMC) m->myClickManager->removeEventListener(_haikeiMC.get());
     }
-    for (const auto& b : {_stageSelectBtn, _lineBtn, _osusumeBtn, _shareBtn, _bgmBtn, _seBtn, _menuBtn}) {
+    for (const auto& b : {_stageSelectBtn, _lineBtn, _osusumeBtn, _shareBtn, _ikouBtn, _bgmBtn, _seBtn, _menuBtn}) {
         if (!b || m == nullptr) continue;
         if (m->buttonManager) m->buttonManager->removeEventListenerSingle(b);
         if (m->mcInBmpDisposer) m->mcInBmpDisposer->deleteDisplayObject(b);
@@ -205,7 +227,7 @@ void MenuPop::_remove() {
     if (sharePop) sharePop->_remove();
     lineAtPop.reset();
     sharePop.reset();
-    _menuBtn = _stageSelectBtn = _lineBtn = _osusumeBtn = _shareBtn = _bgmBtn = _seBtn = nullptr;
+    _menuBtn = _stageSelectBtn = _lineBtn = _osusumeBtn = _shareBtn = _ikouBtn = _bgmBtn = _seBtn = _plateMC = nullptr;
     _dialogMC.reset();
     _haikeiMC.reset();
     BasePop::_remove();

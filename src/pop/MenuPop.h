@@ -3,7 +3,8 @@
 // a tap slides the dialog in from the right edge over a backdrop that keeps taps from the
 // scene behind, and a second tap slides it out. The dialog leads back to the episode
 // select, to the official-account invitation, the recommended apps and the share dialog,
-// and holds the music and sound-effect switches.
+// and holds the music and sound-effect switches. With a server to send a save to, it also
+// leads to the save transfer; without one that entry is hidden and the switches move up.
 //
 // Unlike other popups the menu stays on the stage: only its dialog opens and closes.
 // While its timeline plays (opening or closing) taps on the menu button are dropped.
@@ -20,7 +21,7 @@ class SharePop;
 class MenuPop : public BasePop {
 public:
     static constexpr int BUTTON_STAGE_SELECT = 1, BUTTON_LINE = 2, BUTTON_OSUSUME = 3, BUTTON_SHARE = 4, BUTTON_BGM = 5,
-                         BUTTON_SE = 6, BUTTON_MENU = 10, BUTTON_MENU_CLOSE = 11;
+                         BUTTON_SE = 6, BUTTON_IKOU = 7, BUTTON_MENU = 10, BUTTON_MENU_CLOSE = 11;
     static constexpr int OPEN_END_FRAME = 10, CLOSE_END_FRAME = 17;
     static constexpr double dialogMoveSpeed = 0.65;
 
@@ -46,7 +47,7 @@ private:
     void act(int code);
     void setMenuButtonEnabled(bool enabled);
 
-    rt::ClipPtr _menuBtn, _stageSelectBtn, _lineBtn, _osusumeBtn, _shareBtn, _bgmBtn, _seBtn;
+    rt::ClipPtr _menuBtn, _stageSelectBtn, _lineBtn, _osusumeBtn, _shareBtn, _ikouBtn, _bgmBtn, _seBtn, _plateMC;
     rt::ContainerPtr _dialogMC;
     rt::DisplayPtr _haikeiMC;
     rt::Point dialogStartPos, dialogEndPos;

@@ -324,6 +324,7 @@ void AdManager::setRewardedAdLoadCallback(std::function<void(bool)> cb) {
 
 void AdManager::playInterstitial(const std::string& tag, VideoFinishedCallback cb, const std::string& kind) {
     logInfo("playInterstitial() @ インステ再生開始。Event:" + tag);
+    if (refuseWhilePlaying(cb)) return;
     eventName = tag;
     hasEventName = true;
     videoFinishedCallback = std::move(cb);
@@ -336,8 +337,18 @@ void AdManager::playInterstitial(const std::string& tag, VideoFinishedCallback c
     maxAd->playInterstitial();
 }
 
+// A video on screen keeps its callback, its event and its reward; a second request is
+// answered "failed" on its own callback and changes nothing else.
+bool AdManager::refuseWhilePlaying(VideoFinishedCallback& cb) {
+    if (!maxAd->isPlayingVideoAd()) return false;
+    logWarning("動画広告の再生中のため、新しい再生要求は失敗として返します。");
+    if (auto done = std::exchange(cb, nullptr)) done(VideoAdResult::FAILED);
+    return true;
+}
+
 void AdManager::playRewardedAd(const std::string& tag, VideoFinishedCallback cb) {
     logInfo("playRewardedAd() @ リワード再生開始。Event:" + tag);
+    if (refuseWhilePlaying(cb)) return;
     eventName = tag;
     hasEventName = true;
     videoFinishedCallback = std::move(cb);

@@ -142,6 +142,7 @@ public:
 
 private:
     [[nodiscard]] std::int64_t nowMs() const;
+    bool refuseWhilePlaying(VideoFinishedCallback& cb);
     [[nodiscard]] bool gated() const { return _isSinsaMode || isNoAdMode() || _isAdFailureMode; }
     void checkSinsaMode();
     void preVideo();

@@ -196,6 +196,8 @@ void DataIkouPop::onTorikomu() {
 }
 
 void DataIkouPop::onSend() {
+    if (busy_) return;
+    busy_ = true;
     tushinchu_->setVisible(true);
     sousin_in_->childByName("ng_mc")->setVisible(false);
     logInfo("データ送信します");
@@ -210,6 +212,7 @@ void DataIkouPop::onSend() {
 }
 
 void DataIkouPop::send_res(int ok_flg, const std::string& savekey, const std::string& rand_id) {
+    busy_ = false;
     logInfo("send_res() @ ok_flg: " + std::to_string(ok_flg));
     if (ok_flg == 1) {
         hidePanels();
@@ -223,10 +226,13 @@ void DataIkouPop::send_res(int ok_flg, const std::string& savekey, const std::st
 }
 
 void DataIkouPop::onCancel() {
+    if (busy_) return;
+    busy_ = true;
     tushinchu_->setVisible(true);
     std::weak_ptr<bool> alive = alive_;
     main->so->sendSaveCan(stored("savekey"), stored("rand_id"), [this, alive](int ok_flg) {
         if (alive.expired()) return;
+        busy_ = false;
         if (ok_flg != 1) {
             tushinchu_->setVisible(false);
             sousin2_in_->childByName("ng_mc")->setVisible(true);
@@ -249,6 +255,7 @@ void DataIkouPop::onCopy(const std::string& key, const rt::ClipPtr& notice) {
 void DataIkouPop::onPaste(const rt::TextFieldPtr& entry) { entry->setText(rt::runtime().host().clipboard()); }
 
 void DataIkouPop::onJusin() {
+    if (busy_) return;
     auto keyMark = jusin_in_->childByName("ng_mc2");
     auto idMark = jusin_in_->childByName("ng_mc3");
     keyMark->setVisible(false);
@@ -265,9 +272,11 @@ void DataIkouPop::onJusin() {
 
     jusin_in_->childByName("ng_mc")->setVisible(false);
     tushinchu_->setVisible(true);
+    busy_ = true;
     std::weak_ptr<bool> alive = alive_;
     main->so->getSaveData(key, id, [this, alive](int ok_flg) {
         if (alive.expired()) return;
+        busy_ = false;
         tushinchu_->setVisible(false);
         if (ok_flg != 1) {
             jusin_in_->childByName("ng_mc")->setVisible(true);

@@ -37,6 +37,7 @@ public:
     void send_res(int ok_flg, const std::string& savekey, const std::string& rand_id);
 
     [[nodiscard]] bool showFlg() const { return showFlg_; }
+    [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] const rt::ClipPtr& popMc() const { return popMc_; }
 
     DataIkouPop();
@@ -65,6 +66,9 @@ private:
     Main* main = nullptr;
     rt::ClipPtr popMc_;
     bool showFlg_ = false;
+    // A send, cancel or import is under way; taps on the three are ignored until its result,
+    // also when a scene change has shown the panel afresh.
+    bool busy_ = false;
     // Results of the store arrive later; they find this token gone once the popup is.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

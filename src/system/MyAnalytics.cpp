@@ -11,6 +11,7 @@
 #include "system/ApiHelper.h"
 #include "system/BaseSharedObject.h"
 #include "system/MainShori.h"
+#include "system/net/FormCodec.h"
 
 namespace {
 
@@ -133,8 +134,10 @@ std::string MyAnalytics::requestUrl(const std::string& eventName) const {
                                   Device::isIos() ? 1 : 2, MainShori::vNo,
                                   main != nullptr && main->so ? main->so->data.get("event_user_kubun").asInt() : 0);
     if (main != nullptr && main->so && main->so->data.get("install").asInt() == 1)
-        url += "&install_date=" + main->so->data.get("install_date_label").asText();
-    return url + "&prefix=" + eventName;
+        url += "&install_date=" + net::percentEncode(main->so->data.get("install_date_label").asText());
+    // Both come from the save (its queue and its install date), which may be damaged or
+    // imported from another device: neither may add a parameter or cut the URL short.
+    return url + "&prefix=" + net::percentEncode(eventName);
 }
 
 void MyAnalytics::sendEventLoop() {

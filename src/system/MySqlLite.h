@@ -49,6 +49,8 @@ private:
     // --- transfer steps
     [[nodiscard]] bool transferClient();
     void sendFailed();
+    [[nodiscard]] bool transferRunning() const;
+    static void refuseWhileRunning(OkResult res_func);
     void uploadBackup();
     void receiveFailed(bool restoreBackup, bool reopen);
     void importDownloaded(const std::string& jsonStr);

@@ -51,7 +51,17 @@ bool MySqlLite::transferClient() {
 
 // ---------------------------------------------------------------- sending
 
+// One operation at a time: a call while another runs is answered 0 on its own callback
+// and leaves the running one, its callback and its requests alone.
+bool MySqlLite::transferRunning() const { return sendCallback_ || cancelCallback_ || receiveCallback_; }
+
 void MySqlLite::sendSaveData(SendResult res_func) {
+    if (transferRunning()) {
+        rt::runtime().post([cb = std::move(res_func)] {
+            if (cb) cb(0, "", "");
+        });
+        return;
+    }
     sendCallback_ = std::move(res_func);
     savekey_.clear();
     rand_id_.clear();
@@ -103,6 +113,7 @@ void MySqlLite::sendFailed() {
 }
 
 void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id, OkResult res_func) {
+    if (transferRunning()) return refuseWhileRunning(std::move(res_func));
     cancelCallback_ = std::move(res_func);
     const auto finish = [this](int ok) {
         if (auto cb = std::exchange(cancelCallback_, nullptr)) cb(ok);
@@ -114,9 +125,16 @@ void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_
     if (!sent) rt::runtime().post([finish] { finish(0); });
 }
 
+void MySqlLite::refuseWhileRunning(OkResult res_func) {
+    rt::runtime().post([cb = std::move(res_func)] {
+        if (cb) cb(0);
+    });
+}
+
 // ---------------------------------------------------------------- receiving
 
 void MySqlLite::getSaveData(const std::string& savekey, const std::string& rand_id, OkResult res_func) {
+    if (transferRunning()) return refuseWhileRunning(std::move(res_func));
     receiveCallback_ = std::move(res_func);
     const bool sent =
         keyAndIdShaped(savekey, rand_id) && !torikomiSaikidou && transferClient() &&

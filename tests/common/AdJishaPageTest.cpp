@@ -111,6 +111,25 @@ TEST_F(OwnAds, LoadedWallShowsAgainWithoutALoadAndSendsItsLinksToTheBrowser) {
     EXPECT_EQ(net->url(1), "https://click.test/c?id=1");
 }
 
+TEST_F(OwnAds, OnlyTheClickHostAndItsSubdomainsOpenInsideTheView) {
+    auto wall = Appjisha::create(*main.main, rt.runtime().stage(), "api.test", Main::appID, MainShori::vNo, 1, nullptr,
+                                 nullptr, nullptr);
+    wall->_start();
+    net->reply(0, kWallPage);
+    ASSERT_EQ(wall->stat(), JishaStat::STAT_SUCCESS);
+    const std::string current = wall->page().webView()->location();
+    const std::pair<const char*, bool> targets[] = {
+        {"https://click.test/c?id=1", false},       {"https://CLICK.test:8443/c", false},
+        {"https://ads.click.test/c", false},        {"https://user@click.test/c", false},
+        {"https://other.test/?u=click.test", true},  // named in the query only
+        {"https://notclick.test/x", true},           // the name ends the same, another host
+        {"https://click.test.evil.test/x", true},   {"https://evil.test/click.test", true},
+        {"https://click.test@evil.test/x", true},  // the user part is no host
+    };
+    for (const auto& [target, outside] : targets)
+        EXPECT_EQ(wall->page().opensOutside(current, target), outside) << target;
+}
+
 TEST_F(OwnAds, FailedWallStaysOpenWithoutAPageAndReloadsOnTheNextStart) {
     auto wall = Appjisha::create(*main.main, rt.runtime().stage(), "api.test", Main::appID, MainShori::vNo, 1, nullptr,
                                  nullptr, nullptr);

@@ -13,25 +13,28 @@
 
 namespace {
 
-TEST(MaxEvent, LevelItemsAreSplitTrimmedAndMatchedByKey) {
+TEST(MaxEvent, LevelItemsAreSplitTrimmedAndMatchedByTheKeyTheyBeginWith) {
     struct Case {
         std::string level;
-        std::string unit, network, error;
+        std::string unit, network, placement, error;
     };
     const std::vector<Case> cases = {
-        {"AdUnitID:u1 , AdNetworkName:net ,", "u1", "net", ""},
-        {" AdUnitID:u1,,AdNetworkName:n", " u1", "n", ""},
-        {",AdUnitID:x,", "x", "", ""},
-        {"ErrorMessage:bad AdUnitID:u", "ErrorMessage:bad u", "", "bad AdUnitID:u"},
-        {"", "", "", ""},
+        {"AdUnitID:u1 , AdNetworkName:net ,", "u1", "net", "", ""},
+        {" AdUnitID:u1,,AdNetworkName:n", "u1", "n", "", ""},
+        {",AdUnitID:x,", "x", "", "", ""},
+        // A key inside a value is part of that value and sets no field of its own.
+        {"ErrorMessage:bad AdUnitID:u", "", "", "", "bad AdUnitID:u"},
+        {"Placement:AdUnitID:x,AdUnitID:real", "real", "", "AdUnitID:x", ""},
+        {"note AdNetworkName:n", "", "", "", ""},
+        {"", "", "", "", ""},
     };
     for (const auto& c : cases) {
         const MaxEvent e = MaxEvent::fromStatus(MaxEvent::DID_LOAD, c.level);
         EXPECT_EQ(e.type(), "didLoad");
         EXPECT_EQ(e.adUnitID(), c.unit) << c.level;
         EXPECT_EQ(e.adNetworkName(), c.network) << c.level;
+        EXPECT_EQ(e.placement(), c.placement) << c.level;
         EXPECT_EQ(e.errorMessage(), c.error) << c.level;
-        EXPECT_EQ(e.placement(), "");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "lib/Pro.h"
 #include "pop/MenuPop.h"
 #include "pop/SharePop.h"
+#include "system/DataIkouPop.h"
 #include "system/SceneController.h"
 
 using namespace apptest;
@@ -19,7 +20,7 @@ struct MenuRig {
     Main& m = app.main();
     std::shared_ptr<MenuPop> menu;
     rt::Handle loop;
-    MenuRig() {
+    explicit MenuRig(AppSettings settings = {}) : app(quietHost(), 3, {}, std::move(settings)) {
         app.frames(30);
         menu = std::make_shared<MenuPop>();
         m.sceneController->currentScene()->addChild(menu);
@@ -32,6 +33,9 @@ struct MenuRig {
         app.frames(1);
         app.host->injectPointer(rt::HostEvent::Kind::PointerUp, {x, y});
         app.frames(2);
+    }
+    ~MenuRig() {
+        if (DataIkouPop::instance() != nullptr) DataIkouPop::instance()->dispose();
     }
 };
 
@@ -105,4 +109,35 @@ TEST(MenuPop, EpisodeSelectLeavesTheSceneAndShareShowsNoEpisode) {
     EXPECT_EQ(r.m.sceneController->getBeforeClass(), SceneClass::TitleScene);
     EXPECT_TRUE(std::dynamic_pointer_cast<SelectScene>(r.m.sceneController->currentScene()));
     menu._remove();
+}
+
+TEST(MenuPop, TheTransferEntryShowsWithAServerHostAndOpensTheStartPanel) {
+    double switchesWithout = 0, gapWithout = 0;
+    {
+        MenuRig r;  // no host: nothing to send to
+        EXPECT_EQ(r.menu->entry(MenuPop::BUTTON_IKOU), nullptr);
+        switchesWithout = r.menu->entry(MenuPop::BUTTON_BGM)->y();
+        gapWithout = switchesWithout - r.menu->entry(MenuPop::BUTTON_SHARE)->y();
+    }
+    AppSettings settings;
+    settings.domain = "127.0.0.1:1";
+    MenuRig r(settings);
+    auto& menu = *r.menu;
+    const auto ikou = menu.entry(MenuPop::BUTTON_IKOU);
+    ASSERT_NE(ikou, nullptr);
+    EXPECT_GT(menu.entry(MenuPop::BUTTON_BGM)->y(), switchesWithout) << "the switches sit below the entry";
+    EXPECT_EQ(menu.entry(MenuPop::BUTTON_BGM)->y() - ikou->y(), gapWithout) << "the same gap above the switches";
+    r.tap(menu.menuButton());
+    r.app.frames(20);
+    EXPECT_TRUE(ikou->visible());
+    r.tap(ikou);
+    ASSERT_NE(DataIkouPop::instance(), nullptr);
+    EXPECT_TRUE(DataIkouPop::instance()->showFlg());
+    const auto popMc = DataIkouPop::instance()->popMc();
+    EXPECT_TRUE(popMc->childByName("top_in")->visible());
+    EXPECT_EQ(r.m.childAt(r.m.numChildren() - 1), popMc) << "over the scene and its menu";
+    // Its close button leaves the menu open beneath.
+    r.tap(std::static_pointer_cast<rt::MovieClip>(popMc->childByName("top_in"))->childByName("closeBtn"));
+    EXPECT_FALSE(DataIkouPop::instance()->showFlg());
+    EXPECT_EQ(menu.getIsStat(), 1);
 }

@@ -7,6 +7,7 @@
 
 #include "Tables.h"
 #include "app/AppFixture.h"
+#include "common/PackagedPage.h"
 #include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
@@ -163,6 +164,9 @@ TEST_F(Popups, ReviewAsksTwiceAndShowsCloseOnlyWithTheThanks) {
         }
         EXPECT_EQ(review->getReviewStat(), 3);
         EXPECT_TRUE(close->visible());
+        // With no server the review link shows its packaged page over the popup; closed here.
+        PackagedPage::close();
+        frames(2);
     }
 }
 

@@ -129,7 +129,16 @@ TEST(DataIkouPop, SendCopyAndCancelThroughTheServer) {
 
     r.tap("sousin2_in", "canBtn");
     EXPECT_EQ(r.visible(), (Panels{"sousin2_in", "tushinchu"}));
+    // While the cancel runs, a scene change shows the key panel afresh; a second tap there
+    // is ignored, and a second cancel asked of the store is refused on its own callback.
+    r.sceneChange();
+    r.tap("sousin2_in", "canBtn");
+    EXPECT_TRUE(r.pop().busy());
+    int second = -1;
+    r.main->so->sendSaveCan(key, id, [&](int ok) { second = ok; });
     ASSERT_TRUE(r.until([&] { return r.panel("sousin_in")->visible(); }));
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(r.shown("sousin2_in", "ng_mc")) << "the first cancel's answer reached the popup";
     EXPECT_EQ(r.visible(), (Panels{"sousin_in"}));
     EXPECT_EQ(r.main->so->data.get("dataikou").asInt(), 0);
     EXPECT_EQ(r.stored("savekey"), "");

@@ -68,6 +68,7 @@ Driver::Driver(Options o) {
     ao.appDir = o.appDir;
     ao.storageDir = dataDir_;
     ao.draw = o.draw;
+    ao.settings = o.settings;
     runner_ = std::make_unique<AppRunner>(std::move(host), std::move(ao));
     runner_->start();
 }

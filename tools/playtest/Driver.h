@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Main.h"
 #include "runtime/Display.h"
 #include "runtime/Geometry.h"
 #include "system/IFScene.h"
@@ -50,6 +51,8 @@ public:
         bool phone = false;
         // Runs on the data directory before the game starts: a save made beforehand.
         std::function<void(const std::filesystem::path&)> prepare;
+        // The settings file's content: none, so nothing leaves the machine.
+        AppSettings settings;
     };
 
     explicit Driver(Options o);

@@ -14,13 +14,15 @@
 #include "Screens.h"
 #include "Town.h"
 #include "Transcript.h"
+#include "Transfer.h"
+#include "system/AppRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
-    std::string episode, dataDir, shots, transcript, town, screens, from = "fresh";
+    std::string episode, dataDir, shots, transcript, town, screens, settingsFile, from = "fresh";
     std::string appDir = MIREL_PLAYTEST_APP_DIR;
     std::string routesDir = MIREL_PLAYTEST_ROUTES_DIR;
-    bool all = false, wander = false;
+    bool all = false, wander = false, transfer = false;
     int monkey = 0;
     std::uint64_t seed = 1;
     app.add_option("--episode", episode, "play one episode through, by its tag");
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     app.add_option("--town", town,
                    "write pictures of each field's map, of the twelve areas and of the whole town here");
     app.add_option("--screens", screens, "write pictures of every reachable screen at each display shape here");
+    app.add_flag("--transfer", transfer,
+                 "send a save through the server named by --settings and import it on a fresh device");
+    app.add_option("--settings", settingsFile, "the game's settings file (the server to talk to)");
     app.add_option("--app-dir", appDir, "the app package");
     app.add_option("--routes", routesDir, "where the episodes' routes are");
     CLI11_PARSE(app, argc, argv);
@@ -47,6 +52,16 @@ int main(int argc, char** argv) {
             route = playtest::loadRoute(file);
         } catch (const std::exception& e) {
             fmt::print(stderr, "mirel-playtest: no route for {}: {}\n", episode, e.what());
+            return 2;
+        }
+    }
+
+    AppSettings settings;
+    if (!settingsFile.empty()) {
+        try {
+            settings = loadAppSettings(settingsFile);
+        } catch (const SettingsError& e) {
+            fmt::print(stderr, "mirel-playtest: {}\n", e.what());
             return 2;
         }
     }
@@ -117,6 +132,11 @@ int main(int argc, char** argv) {
         playtest::Driver d(
             {.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty(), .prepare = save});
         faults += playtest::runMonkey(d, {.frames = monkey, .seed = seed, .shots = shots}, log);
+    }
+    if (transfer) {
+        ran = true;
+        faults += playtest::playTransfer(
+            {.appDir = appDir, .routesDir = routesDir, .settings = settings, .shots = shots}, log);
     }
     if (!ran) {
         fmt::print(stderr, "mirel-playtest: nothing to do; see --help\n");

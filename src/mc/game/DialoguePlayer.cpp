@@ -73,6 +73,11 @@ void DialoguePlayer::setTalk(const std::string& tag) {
     playScenarioTag = tag;
     if (hooks_.changeStageStat) hooks_.changeStageStat(FieldSteps::STEP_TALK);
     auto rows = contains(tag, "base") ? hooks_.baseRows(tag) : hooks_.episodeRows(tag);
+    // A mistyped tag would play whatever block stands under the header; it plays nothing.
+    if (hooks_.talkFound && !hooks_.talkFound(tag)) {
+        Log::logWarning("DialoguePlayer", "setTalk() @ 会話タグが見つかりません: " + tag);
+        rows.clear();
+    }
     start(tag, std::move(rows), 0, true);
     if (ended_) return;
     // Two episodes turn the player toward what a talk is about, after its first row.

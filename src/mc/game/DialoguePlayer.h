@@ -48,6 +48,9 @@ public:
         std::function<void(int)> changeStageStat;
         std::function<std::vector<Row>(const std::string& tag)> episodeRows;
         std::function<std::vector<Row>(const std::string& tag)> baseRows;
+        // Whether the tables hold the tag; the row lookups answer a missed tag with the
+        // rows under the header. Unset: every tag counts as found.
+        std::function<bool(const std::string& tag)> talkFound;
         std::function<int(const std::string& name)> plateColor;  // name-plate frame of a speaker
         std::function<void(const std::string&)> playSE;
         std::function<void(const std::string& name, const std::string& text, bool plain)> log;

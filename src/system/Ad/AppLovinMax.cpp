@@ -285,9 +285,9 @@ bool AppLovinMax::isReadyRewardedAd() {
 }
 
 void AppLovinMax::playInterstitial() {
+    // The video on screen goes on: a second request is the facade's to refuse.
     if (_isPlayingVideoAd) {
         logWarning("playInterstitial() @ 既に再生中のため再生不可");
-        finishedVideoAd(VideoAdResult::FAILED);
         return;
     }
     if (!checkReady(adUnitIdIS_)) {
@@ -304,13 +304,16 @@ void AppLovinMax::playInterstitial() {
     adManager_.willPlayInterstitialCallback();
     isGiveReward_ = false;
     _isPlayingVideoAd = true;
-    if (extension_) extension_->showInterstitialAd();
+    // A show the extension could not start ends the request, so the app resumes.
+    if (extension_ && !extension_->showInterstitialAd()) {
+        logError("playInterstitial() @ インステ動画を表示できませんでした。");
+        finishedVideoAd(VideoAdResult::FAILED);
+    }
 }
 
 void AppLovinMax::playRewardedAd() {
     if (_isPlayingVideoAd) {
         logWarning("playRewardedAd() @ 既に再生中のため再生不可");
-        finishedVideoAd(VideoAdResult::FAILED);
         return;
     }
     if (!checkReady(adUnitIdRV_)) {
@@ -328,7 +331,11 @@ void AppLovinMax::playRewardedAd() {
     isGiveReward_ = false;
     _isPlayingVideoAd = true;
     rewardStartTime_ = appClock();
-    if (extension_) extension_->showRewardedAd();
+    if (extension_ && !extension_->showRewardedAd()) {
+        logError("playRewardedAd() @ リワード動画を表示できませんでした。");
+        rewardStartTime_ = -1;
+        finishedVideoAd(VideoAdResult::FAILED);
+    }
 }
 
 void AppLovinMax::checkForceGiveReward() {
@@ -479,7 +486,10 @@ void AppLovinMax::showMRec(double width, int centerX, int centerY) {
     pctMrecWidth_ = width / displayWidth;
     int x = centerX, y = centerY;
     const double s = MainShori::screenScale;
-    if (Device::isIos()) {
+    if (extension_->stub() != nullptr) {
+        // The desktop simulation draws on the stage itself: its centre is in stage
+        // coordinates already, whatever the window's size and shape.
+    } else if (Device::isIos()) {
         x = static_cast<int>(x + (MainShori::originalDisplayWidth - rt::Stage::kWidth) / 2);
         y = static_cast<int>(y + (MainShori::originalDisplayHeight - rt::Stage::kHeight) / 2);
         x = static_cast<int>(x * s);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Main.h"
+#include "common/PackagedPage.h"
 #include "corvex/core/Log.h"
 #include "corvex/utility/Str.h"
 #include "runtime/Runtime.h"
@@ -41,9 +42,11 @@ std::string contactEncode(const std::string& text) {
     return out;
 }
 
-void openServerPage(const std::string& url, const char* what) {
+// Without a server the link shows its short page from the package instead.
+void openServerPage(const std::string& url, const char* what, const char* packaged) {
     if (url.empty()) {
-        Log::logInfo(kLogName, std::string(what) + "() @ サーバーが設定されていないため開きません。");
+        Log::logInfo(kLogName, std::string(what) + "() @ サーバーが設定されていないため、アプリ内のページを開きます。");
+        PackagedPage::open(packaged);
         return;
     }
     SysUtil::openUrl(url);
@@ -59,7 +62,8 @@ void SysUtil::openUrl(const std::string& url) {
 void SysUtil::openPrivacyPolicy() {
     Main* main = Main::getInstance();
     if (main == nullptr || main->settings.privacyUrl.empty()) {
-        Log::logInfo(kLogName, "openPrivacyPolicy() @ アドレスが設定されていないため開きません。");
+        Log::logInfo(kLogName, "openPrivacyPolicy() @ アドレスが設定されていないため、アプリ内のページを開きます。");
+        PackagedPage::open("privacy.html");
         return;
     }
     openUrl(main->settings.privacyUrl);
@@ -69,9 +73,9 @@ std::string SysUtil::reviewUrl() { return serverUrl(fmt::format("/api_v1/review.
 
 std::string SysUtil::lineFriendUrl() { return serverUrl(fmt::format("/bv-friend?{}-banner", Main::appID)); }
 
-void SysUtil::openReview() { openServerPage(reviewUrl(), "openReview"); }
+void SysUtil::openReview() { openServerPage(reviewUrl(), "openReview", "review.html"); }
 
-void SysUtil::openLineFriend() { openServerPage(lineFriendUrl(), "openLineFriend"); }
+void SysUtil::openLineFriend() { openServerPage(lineFriendUrl(), "openLineFriend", "official.html"); }
 
 std::string SysUtil::userId() {
     Main* main = Main::getInstance();
@@ -99,7 +103,7 @@ std::string SysUtil::contactUrl() {
                        enc(userId()));
 }
 
-void SysUtil::openContact() { openServerPage(contactUrl(), "openContact"); }
+void SysUtil::openContact() { openServerPage(contactUrl(), "openContact", "contact.html"); }
 
 void SysUtil::openShare(const std::string& message, std::shared_ptr<rt::BitmapData> image, const std::string& url) {
     MainShori* shori = MainShori::instance();

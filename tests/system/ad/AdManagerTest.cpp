@@ -68,6 +68,26 @@ TEST_F(AdGame, RewardedVideoPlaysThroughTheSimulationWhileTheAppIsSuspended) {
     EXPECT_LE(ad().getLastRewardVideoSec(), 1);
 }
 
+TEST_F(AdGame, ASecondRequestWhileAVideoPlaysFailsAndChangesNothingElse) {
+    start();
+    std::vector<std::string> first, second;
+    ad().playRewardedAd("AfterStory", [&](const std::string& r) { first.push_back(r); });
+    ASSERT_TRUE(ad().isPlayingRewardedAd());
+    ad().playRewardedAd("Hint", [&](const std::string& r) { second.push_back(r); });
+    ad().playInterstitial(
+        "SceneChange", [&](const std::string& r) { second.push_back(r); }, "SceneChange");
+    EXPECT_EQ(second, (std::vector<std::string>{"failed", "failed"}));
+    EXPECT_TRUE(first.empty());
+    EXPECT_TRUE(ad().isPlayingRewardedAd());
+    EXPECT_EQ(app.main().chudanFlg, 1) << "still suspended under the first video";
+    EXPECT_EQ(stage().frameRate(), 0);
+
+    tapVideo(MaxStubVideoAdView::Button::Watched);
+    wait(1000);
+    EXPECT_EQ(first, (std::vector<std::string>{"finished"})) << "the first keeps its callback and its reward";
+    EXPECT_EQ(app.main().chudanFlg, 0);
+}
+
 TEST_F(AdGame, StoppedEarlyIsCanceledButAfterFifteenSecondsCounts) {
     start();
     std::vector<std::string> results;

@@ -7,9 +7,13 @@
 
 #include "corvex/utility/Device.h"
 #include "extensions/MaxEvent.h"
+#include "extensions/MaxExtension.h"
 #include "extensions/MaxNativeContext.h"
+#include "extensions/MaxStub.h"
+#include "extensions/MaxStubViews.h"
 #include "support/TestRuntime.h"
 #include "system/Ad/AppLovinMax.h"
+#include "system/MainShori.h"
 
 namespace {
 
@@ -17,13 +21,15 @@ struct Recorder : MaxNativeContext {
     std::vector<std::string>* calls;
     rt::CallbackList<const std::string&, const std::string&> status;
     bool failLoads = true;
+    bool failShows = false;
     explicit Recorder(std::vector<std::string>* c) : calls(c) {}
     bool call(const std::string& fn, const std::vector<MaxArg>&) override {
         calls->push_back(fn);
         if (fn == "BRVMaxInitializeSdk") status.dispatch(MaxEvent::DID_INITIALIZE_SDK, "");
         if (fn == "BRVMaxLoadInterstitialAd")
             status.dispatch(failLoads ? MaxEvent::DID_FAIL_TO_LOAD : MaxEvent::DID_LOAD, "AdUnitID:is1, ErrorCode:-1");
-        return fn == "BRVMaxIsReadyInterstitialAd" && !failLoads;
+        if (fn == "BRVMaxShowInterstitialAd" || fn == "BRVMaxShowRewardedAd") return !failShows;
+        return (fn == "BRVMaxIsReadyInterstitialAd" || fn == "BRVMaxIsReadyRewardedAd") && !failLoads;
     }
     rt::Handle onStatus(StatusListener l) override { return status.add(std::move(l)); }
     void dispose() override {}
@@ -98,6 +104,64 @@ TEST_F(Android, EmptyOrIdlessRepliesStopForTheRun) {
     EXPECT_TRUE(calls.empty());
     max.playInterstitial();
     EXPECT_TRUE(owner.log.empty()) << "refused with nothing playing reports nothing";
+}
+
+TEST_F(Android, AShowTheExtensionCannotStartEndsAsFailedAndASecondRequestLeavesTheFirstPlaying) {
+    AppLovinMax max(owner);
+    max.setIDFA("id");
+    ASSERT_TRUE(max.apiSuccessHandler("max_in_and=is1&max_re_and=rv1"));
+    native->failLoads = false;
+    ASSERT_TRUE(max.isReadyInterstitial());
+    ASSERT_TRUE(max.isReadyRewardedAd());
+
+    native->failShows = true;
+    max.playInterstitial();
+    max.playRewardedAd();
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"will", "IS failed", "willRV", "RV failed"}));
+    EXPECT_FALSE(max.isPlayingVideoAd());
+
+    native->failShows = false;
+    owner.log.clear();
+    max.playRewardedAd();
+    max.playRewardedAd();    // refused: the first goes on
+    max.playInterstitial();  // likewise
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"willRV"}));
+    EXPECT_TRUE(max.isPlayingVideoAd());
+}
+
+TEST(DesktopMax, TheRectangleLandsOnItsTargetInStageCoordinatesWhateverTheWindow) {
+    TestRuntime rt;
+    rt::DeviceInfo d;
+    d.manufacturer = "Windows";
+    d.os = "Windows 10";
+    d.desktop = true;
+    rt.host().setDevice(d);
+    Device::forget();
+    struct Restore {
+        double w = MainShori::STAGE_WIDTH, h = MainShori::STAGE_HEIGHT;
+        ~Restore() {
+            MainShori::STAGE_WIDTH = w;
+            MainShori::STAGE_HEIGHT = h;
+            Device::forget();
+        }
+    } restore;
+    Owner owner;
+    AppLovinMax max(owner);
+    max.setIDFA("id");
+    ASSERT_TRUE(max.apiSuccessHandler("max_rec_and=mr1"));
+    rt.wait(10);
+    ASSERT_TRUE(max.isReadyMRec());
+    // The window's pixels: a small tall window, a wide one, and the design size.
+    const std::pair<double, double> windows[] = {{480, 840}, {1280, 720}, {640, 1120}};
+    for (const auto& [w, h] : windows) {
+        MainShori::STAGE_WIDTH = w;
+        MainShori::STAGE_HEIGHT = h;
+        max.showMRec(300, 200, 350);
+        const rt::Rect r = max.extension()->stub()->mrecView()->getBounds(nullptr);
+        EXPECT_NEAR(r.x + r.width / 2, 200, 1) << w << "x" << h;
+        EXPECT_NEAR(r.y + r.height / 2, 350, 1) << w << "x" << h;
+        EXPECT_NEAR(r.width, 300, 1) << w << "x" << h;
+    }
 }
 
 }  // namespace

@@ -101,6 +101,29 @@ TEST(MyAnalytics, SendsOnePerFrameInOrderAndKeepsTheQueueAcrossSuspendAndRestart
     EXPECT_EQ(prefixOf(net->url(3)).substr(0, 9), "After-003");
 }
 
+TEST(MyAnalytics, StoredValuesEnterTheUrlPercentEncoded) {
+    struct Version {
+        std::string was = std::exchange(MainShori::vNo, "1.0.0");
+        ~Version() { MainShori::vNo = was; }
+    } version;
+    TestRuntime rt;
+    OnDevice android(rt, "Android Linux", "Linux 5.10");
+    FakeNet net;
+    // A damaged or imported save: its install date and its queue's names are outside input.
+    BareMain main("api.test", std::make_unique<BaseSharedObject>());
+    main->so->data.set("install", 1);
+    main->so->data.set("install_date_label", "2024-05-06&prefix=Evil#x");
+    main->so->data.set(MyAnalytics::WAITING_KEY, "Bad&v_no=9 cut");
+    MyAnalytics a;
+    rt.frame();
+    ASSERT_EQ(net->sent.size(), 1u);
+    const std::string url = net->url(0);
+    EXPECT_EQ(url.find('#'), std::string::npos) << url;
+    EXPECT_NE(url.find("&install_date=2024-05-06%26prefix%3DEvil%23x&prefix=Bad%26v_no%3D9%20cut&rnd="),
+              std::string::npos)
+        << url;
+}
+
 TEST(MyAnalytics, OffThePhonesNothingLeavesButEveryEventCompletesAtOnce) {
     TestRuntime rt;
     OnDevice desktop(rt, "Windows", "Windows 10");
