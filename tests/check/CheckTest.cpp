@@ -21,6 +21,7 @@ namespace {
 const EpisodeSpec& fixSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 801, .bmp = 10, .eventTag = 100501, .talkMax = 1}},
+        .figures = {{.spot = 701}},
         .items = 1,
         .ownExits = {7},
     };
@@ -36,15 +37,22 @@ std::string rows(std::initializer_list<std::string> lines) {
     return out;
 }
 
+struct Cell {
+    int x, y;
+};
+
 // An 8 x 8 town: a tree on grass, the cast member's spot 801 with its talk tag, a passer-by
-// on 802, the photo spot 605 with its place tag, and the section-2 place 400007.
-std::string town() {
+// on 802, the photo spot 605 with its place tag, the section-2 place 400007 and the closing
+// scene's figure 701 beside it. A larger town moves the figure or the talk tag apart.
+std::string town(int size = 8, Cell figure = {6, 4}, Cell talk = {2, 2}) {
     std::string out;
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             std::string c = "0,000,000";
             if (x == 1 && y == 1) c = "1,001,005";
-            if (x == 2 && y == 2) c = "9,000,801,100501";
+            if (x == talk.x && y == talk.y) c = "9,000,000,100501";
+            if (x == 2 && y == 2) c = talk.x == 2 && talk.y == 2 ? "9,000,801,100501" : "9,000,801";
+            if (x == figure.x && y == figure.y) c = "0,000,701";
             if (x == 5 && y == 2) c = "9,000,802,100601";
             if (x == 2 && y == 5) c = "9,000,605,500501";
             if (x == 5 && y == 5) c = "9,000,000,400007";
@@ -248,6 +256,26 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/stageData.txt:2: episode FIX: the spot of cast member 1 801 is nowhere on the map"},
         {"map: a warp tag of the episode", [&](Files& f) { replace(f, stage, "\tJINJA\tJINJA\t", "\tKOEN\tJINJA\t"); },
          "textfile/stageData.txt:2: episode FIX: warp1 KOEN is not in warpData.txt"},
+        // The player stands on the section-2 place (5, 5), drawn at (256, 480): a figure 11
+        // cells down the y axis stands at x 640, half its body past the stage's edge.
+        {"view: a closing figure past the edge",
+         [&](Files& f) {
+             f.at("textfile/mapData.txt") = town(20, {5, 16});
+         },
+         "textfile/scenarioData.txt:5: group FIX, block scenario_2: section-2 figure 1 at (5, 16) is out of view from "
+         "the section-2 place at (5, 5): 28 px past the right edge"},
+        {"view: a closing figure across the town",
+         [&](Files& f) {
+             f.at("textfile/mapData.txt") = town(40, {36, 5});
+         },
+         "textfile/scenarioData.txt:5: group FIX, block scenario_2: section-2 figure 1 at (36, 5) is out of view from "
+         "the section-2 place at (5, 5): 668 px past the right edge, 204 px past the header"},
+        {"view: a talk's speaker away from its talk tag",
+         [&](Files& f) {
+             f.at("textfile/mapData.txt") = town(40, {6, 4}, {30, 30});
+         },
+         "textfile/scenarioData.txt:13: group FIX, block talk_1_1: cast member 1 (少女) at (2, 2) is out of view from "
+         "the talk's place (30, 30): 1532 px past the left edge"},
         {"town pictures: a chip", [&](Files& f) { f.erase("pictures/MAP_CHIP_BMP_1.png"); },
          "textfile/mapData.txt:2: cell (1, 1): chip 1 has no picture MAP_CHIP_BMP_1"},
         {"town pictures: an object, reported once for all its cells",
