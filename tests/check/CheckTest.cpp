@@ -106,7 +106,7 @@ Files goodPackage() {
     f["textfile/itemData.txt"] = rows(
         {"no\ttag\tタイトル\tstepNum\titem1\titem2\titem3\titem4", "1\tFIX\t春の宿題\t1\t赤い傘\tnone\tnone\tnone"});
     f["textfile/questData.txt"] = rows({"no\ttag\tstepNum\tstep0\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7",
-                                        "1\tFIX\t1\t少女を探そう\tnone\tnone\tnone\tnone\tnone\tnone\tnone"});
+                                        "1\tFIX\t2\t少女を探そう\t少女と話そう\tnone\tnone\tnone\tnone\tnone\tnone"});
     f["textfile/colorData.txt"] = rows({"ステージ\t名前\t吹き出しカラー\tログカラー", "FIX\t少女\t1\t#d1385c",
                                         "FIX\t由香\t2\t#2c71c9", "FIX\t旅人\t3\t#894fc5"});
     for (const char* p :
@@ -188,7 +188,7 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
     const std::vector<Case> cases = {
         {"format: a date", [&](Files& f) { replace(f, stage, "20240301", "20240231"); },
          "textfile/stageData.txt:2: column 15 holds \"20240231\", not a yyyymmdd date"},
-        {"format: an empty cell", [&](Files& f) { replace(f, "textfile/questData.txt", "1\tFIX\t1", "1\tFIX\t"); },
+        {"format: an empty cell", [&](Files& f) { replace(f, "textfile/questData.txt", "1\tFIX\t2", "1\tFIX\t"); },
          "textfile/questData.txt:2: empty cell in column 2"},
         {"format: a byte-order mark", [&](Files& f) { f.at("textfile/itemData.txt").insert(0, "\xEF\xBB\xBF"); },
          "textfile/itemData.txt:1: byte-order mark"},
@@ -276,6 +276,14 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          },
          "textfile/scenarioData.txt:13: group FIX, block talk_1_1: cast member 1 (少女) at (2, 2) is out of view from "
          "the talk's place (30, 30): 1532 px past the left edge"},
+        {"quest: a header moved on past its errands",
+         [&](Files& f) { replace(f, sheet, "talk_sure\t+", "talk_sure\tNEXTQUEST"); },
+         "textfile/scenarioData.txt:11: group FIX: the talks move the quest header on twice (talk_opening, "
+         "talk_sure), but the quest has only 2 lines"},
+        {"quest: lines the header never reaches",
+         [&](Files& f) { replace(f, "textfile/questData.txt", "1\tFIX\t2\t", "1\tFIX\t3\t"); },
+         "textfile/questData.txt:2: episode FIX: the talks move the quest header on once, so of its 3 lines the last 1 "
+         "never show"},
         {"town pictures: a chip", [&](Files& f) { f.erase("pictures/MAP_CHIP_BMP_1.png"); },
          "textfile/mapData.txt:2: cell (1, 1): chip 1 has no picture MAP_CHIP_BMP_1"},
         {"town pictures: an object, reported once for all its cells",

@@ -78,6 +78,7 @@ void checkLineFit(const Context&);
 void checkMap(const Context&);
 void checkTownPictures(const Context&);
 void checkView(const Context&);
+void checkQuest(const Context&);
 
 // Runs every rule; the package's fonts are registered first.
 void runAll(const Context& ctx);
