@@ -165,6 +165,16 @@ void Player::watchQuest(OperateScene& f, GAME_BASE& g) {
     const int step = g.getMissionStep(), quest = f.header()->getQuestStep();
     int& seen = questByStep_[step];
     seen = std::max(seen, quest);
+    // The header moves on once a talk asks; asked again on its last line, it stays there, so
+    // an earlier line was spent before its errand came. The plain road shows this too.
+    Tables& t = *d_.main()._tables;
+    if (const int lines = t.getQuestStepNum(t.getQuestNoByStageNo(o_.stageNo)); quest >= lines && !questPastReported_) {
+        fault(
+            "the talks moved the quest header on {} times, past the last of its {} lines, before the clear: a line "
+            "showed before its errand",
+            quest, lines);
+        questPastReported_ = true;
+    }
     if (o_.questLimit.empty() || questAheadReported_) return;
     // The limit of the latest mission step the plain play went through.
     auto limit = o_.questLimit.upper_bound(step);

@@ -141,6 +141,7 @@ private:
     rt::Point origin_;
     int faults_ = 0;
     bool questAheadReported_ = false;
+    bool questPastReported_ = false;
     std::map<int, int> questByStep_;
     int tourNext_ = 1;  // the area warp to photograph next
     int tourTries_ = 0;
