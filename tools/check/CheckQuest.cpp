@@ -24,7 +24,7 @@ void checkQuest(const Context& ctx) {
         const Row* quest = ctx.pkg.rowByTag("questData.txt", 1, tag, &row);
         if (!g || !quest || quest->size() < 3 || !ctx.hasScript(tag)) continue;
         const int lines = Tables::toInt((*quest)[2]);
-        if (lines <= 0) continue;  // the formats rule reports the cell
+        if (lines <= 0) continue;                         // the formats rule reports the cell
         std::vector<std::pair<const Block*, int>> moves;  // the rows that move the header on
         for (const Block& b : g->blocks) {
             if (b.endRow < 0 || isStoryBlock(tag, b.tag) || b.tag == "scenario_2") continue;

@@ -36,7 +36,7 @@ struct Place {
 };
 
 struct TownCells {
-    std::map<int, MapCell> objects;                 // object code -> first cell
+    std::map<int, MapCell> objects;                // object code -> first cell
     std::map<int, std::vector<MapCell>> tagCells;  // event tag -> every cell
 };
 
@@ -158,8 +158,8 @@ struct EpisodeView {
             seen[what] = true;
             if (const auto miss = missOf(bodyOf(player, *at), kHeaderBottom))
                 fault(g, b.row, b.tag,
-                      fmt::format("{} at ({}, {}) is out of view from {} at ({}, {}): {}", what,
-                                  at->cell.x, at->cell.y, warp, player.cell.x, player.cell.y, *miss));
+                      fmt::format("{} at ({}, {}) is out of view from {} at ({}, {}): {}", what, at->cell.x, at->cell.y,
+                                  warp, player.cell.x, player.cell.y, *miss));
         };
         for (std::size_t f = 1; f <= spec.figures.size(); ++f)
             need(figurePlace(static_cast<int>(f)), fmt::format("section-2 figure {}", f));
