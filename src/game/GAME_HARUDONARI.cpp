@@ -20,14 +20,14 @@ const EpisodeSpec& harudonariSpec() {
                       {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2},
                       {.cast = 1, .state = 3, .when = Cond::stepIs(3), .use = 4},
                       {.cast = 1, .state = 4, .when = Cond::stepIs(2), .use = 3}},
-        .figures = {{.spot = 713, .facing = "D", .height = -96}},
+        .figures = {{.spot = 713, .facing = "D", .height = -96}, {.spot = 717, .facing = "L", .height = -96}},
         .events = {{.object = 508, .startStat = 1}},
         .items = 1,
         .stepActions = {{.step = 2, .op = StepAction::ShowChar, .arg = 3},
                         {.step = 2, .op = StepAction::ShowChar, .arg = 5},
                         {.step = 3, .op = StepAction::ShowChar, .arg = 4},
                         {.step = 3, .op = StepAction::ShowChar, .arg = 6}},
-        .clearSwaps = {{.cast = 1, .figure = 1}}};
+        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
     return s;
 }
 

@@ -28,11 +28,11 @@ const EpisodeSpec& jyumojiSpec() {
                                          .talkMax = GAME_JYUMOJI::TALK_MAX_4,
                                          .turn = 3,
                                          .solid = {SolidRule::Always}}},
-                               .figures = {{.spot = 718, .facing = "L"}},
+                               .figures = {{.spot = 718, .facing = "L"}, {.spot = 716, .facing = "R"}},
                                .events = {{.object = 512, .startStat = 1}, {.object = 513, .startStat = 1}},
                                .items = 1,
                                .solidTags = {{.tag = 991101, .when = Cond::always()}},
-                               .clearSwaps = {{.cast = 1, .figure = 1}}};
+                               .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 3, .figure = 2}}};
     return s;
 }
 
@@ -112,7 +112,6 @@ int GAME_JYUMOJI::checkIventStat(int n) {
 void GAME_JYUMOJI::clearEffectProcess() {
     GAME_BASE::clearEffectProcess();
     removeChar(CHAR_NO_HADE_GAL);
-    removeChar(CHAR_NO_TUPPARI_GAL);
     eventReadyFlg = EVENT_NONE;
 }
 

@@ -21,6 +21,7 @@ namespace {
 const EpisodeSpec& fixSpec() {
     static const EpisodeSpec s{
         .cast = {{.spot = 801, .bmp = 10, .eventTag = 100501, .talkMax = 1}},
+        .figures = {{.spot = 701}},
         .items = 1,
         .ownExits = {7},
     };
@@ -36,15 +37,22 @@ std::string rows(std::initializer_list<std::string> lines) {
     return out;
 }
 
+struct Cell {
+    int x, y;
+};
+
 // An 8 x 8 town: a tree on grass, the cast member's spot 801 with its talk tag, a passer-by
-// on 802, the photo spot 605 with its place tag, and the section-2 place 400007.
-std::string town() {
+// on 802, the photo spot 605 with its place tag, the section-2 place 400007 and the closing
+// scene's figure 701 beside it. A larger town moves the figure or the talk tag apart.
+std::string town(int size = 8, Cell figure = {6, 4}, Cell talk = {2, 2}) {
     std::string out;
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             std::string c = "0,000,000";
             if (x == 1 && y == 1) c = "1,001,005";
-            if (x == 2 && y == 2) c = "9,000,801,100501";
+            if (x == talk.x && y == talk.y) c = "9,000,000,100501";
+            if (x == 2 && y == 2) c = talk.x == 2 && talk.y == 2 ? "9,000,801,100501" : "9,000,801";
+            if (x == figure.x && y == figure.y) c = "0,000,701";
             if (x == 5 && y == 2) c = "9,000,802,100601";
             if (x == 2 && y == 5) c = "9,000,605,500501";
             if (x == 5 && y == 5) c = "9,000,000,400007";
@@ -98,7 +106,7 @@ Files goodPackage() {
     f["textfile/itemData.txt"] = rows(
         {"no\ttag\tタイトル\tstepNum\titem1\titem2\titem3\titem4", "1\tFIX\t春の宿題\t1\t赤い傘\tnone\tnone\tnone"});
     f["textfile/questData.txt"] = rows({"no\ttag\tstepNum\tstep0\tstep1\tstep2\tstep3\tstep4\tstep5\tstep6\tstep7",
-                                        "1\tFIX\t1\t少女を探そう\tnone\tnone\tnone\tnone\tnone\tnone\tnone"});
+                                        "1\tFIX\t2\t少女を探そう\t少女と話そう\tnone\tnone\tnone\tnone\tnone\tnone"});
     f["textfile/colorData.txt"] = rows({"ステージ\t名前\t吹き出しカラー\tログカラー", "FIX\t少女\t1\t#d1385c",
                                         "FIX\t由香\t2\t#2c71c9", "FIX\t旅人\t3\t#894fc5"});
     for (const char* p :
@@ -180,7 +188,7 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
     const std::vector<Case> cases = {
         {"format: a date", [&](Files& f) { replace(f, stage, "20240301", "20240231"); },
          "textfile/stageData.txt:2: column 15 holds \"20240231\", not a yyyymmdd date"},
-        {"format: an empty cell", [&](Files& f) { replace(f, "textfile/questData.txt", "1\tFIX\t1", "1\tFIX\t"); },
+        {"format: an empty cell", [&](Files& f) { replace(f, "textfile/questData.txt", "1\tFIX\t2", "1\tFIX\t"); },
          "textfile/questData.txt:2: empty cell in column 2"},
         {"format: a byte-order mark", [&](Files& f) { f.at("textfile/itemData.txt").insert(0, "\xEF\xBB\xBF"); },
          "textfile/itemData.txt:1: byte-order mark"},
@@ -248,6 +256,34 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/stageData.txt:2: episode FIX: the spot of cast member 1 801 is nowhere on the map"},
         {"map: a warp tag of the episode", [&](Files& f) { replace(f, stage, "\tJINJA\tJINJA\t", "\tKOEN\tJINJA\t"); },
          "textfile/stageData.txt:2: episode FIX: warp1 KOEN is not in warpData.txt"},
+        // The player stands on the section-2 place (5, 5), drawn at (256, 480): a figure 11
+        // cells down the y axis stands at x 640, half its body past the stage's edge.
+        {"view: a closing figure past the edge",
+         [&](Files& f) {
+             f.at("textfile/mapData.txt") = town(20, {5, 16});
+         },
+         "textfile/scenarioData.txt:5: group FIX, block scenario_2: section-2 figure 1 at (5, 16) is out of view from "
+         "the section-2 place at (5, 5): 28 px past the right edge"},
+        {"view: a closing figure across the town",
+         [&](Files& f) {
+             f.at("textfile/mapData.txt") = town(40, {36, 5});
+         },
+         "textfile/scenarioData.txt:5: group FIX, block scenario_2: section-2 figure 1 at (36, 5) is out of view from "
+         "the section-2 place at (5, 5): 668 px past the right edge, 204 px past the header"},
+        {"view: a talk's speaker away from its talk tag",
+         [&](Files& f) {
+             f.at("textfile/mapData.txt") = town(40, {6, 4}, {30, 30});
+         },
+         "textfile/scenarioData.txt:13: group FIX, block talk_1_1: cast member 1 (少女) at (2, 2) is out of view from "
+         "the talk's place (30, 30): 1532 px past the left edge"},
+        {"quest: a header moved on past its errands",
+         [&](Files& f) { replace(f, sheet, "talk_sure\t+", "talk_sure\tNEXTQUEST"); },
+         "textfile/scenarioData.txt:11: group FIX: the talks move the quest header on twice (talk_opening, "
+         "talk_sure), but the quest has only 2 lines"},
+        {"quest: lines the header never reaches",
+         [&](Files& f) { replace(f, "textfile/questData.txt", "1\tFIX\t2\t", "1\tFIX\t3\t"); },
+         "textfile/questData.txt:2: episode FIX: the talks move the quest header on once, so of its 3 lines the last 1 "
+         "never show"},
         {"town pictures: a chip", [&](Files& f) { f.erase("pictures/MAP_CHIP_BMP_1.png"); },
          "textfile/mapData.txt:2: cell (1, 1): chip 1 has no picture MAP_CHIP_BMP_1"},
         {"town pictures: an object, reported once for all its cells",

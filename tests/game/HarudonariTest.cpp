@@ -124,14 +124,19 @@ TEST(Harudonari, StepsBringOutTheBoyTheChildrenAndTheToyWhichTheClearTakesAway) 
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
 
     const auto client = f.game->getCastMC(G::CHAR_NO_IRAININ);
+    const auto boy = f.game->getCastMC(2);
     f.game->setClear();
     f.game->setEventReadyFlg(GAME_BASE::EVENT_TALK);
     f.game->clearEffectProcess();
     EXPECT_NE(f.game->getCastMC(G::CHAR_NO_IRAININ), client) << "her figure at the school takes her slot";
     EXPECT_TRUE(f.game->getCastMC(G::CHAR_NO_IRAININ)->visible());
     EXPECT_FALSE(onMap(client));
-    // The boy's first two figures stay as they stood; the rest leave with the toy.
-    EXPECT_EQ(shown(), (V{false, true, true, false, false, false, false}));
+    // The boy comes up to the school to speak there: his figure by the clock takes his slot.
+    EXPECT_NE(f.game->getCastMC(2), boy);
+    EXPECT_TRUE(f.game->getCastMC(2)->visible());
+    EXPECT_FALSE(onMap(boy));
+    // His second figure stays as it stood; the rest leave with the toy.
+    EXPECT_EQ(shown(), (V{false, false, true, false, false, false, false}));
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
     f.game->_remove();
     EXPECT_FALSE(f.game->getRazikonMC());

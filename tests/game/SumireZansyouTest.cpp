@@ -121,7 +121,7 @@ TEST(Zansyou, WalkingIntoTheWindowAndThePondOffersTheirCheckWhileOn) {
         MapCell stand;
         int onAtStep;
     };
-    for (const Case& c : {Case{"the window", "990903", {161, 47}, 1}, Case{"the pond", "990902", {166, 93}, 2}}) {
+    for (const Case& c : {Case{"the window", "990903", {161, 47}, 1}, Case{"the pond", "990902", {168, 101}, 2}}) {
         Zansyou f("ZANSYOU");
         f.game->setIni(c.stand.x, c.stand.y);
         f.game->moveRight(false);

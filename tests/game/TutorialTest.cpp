@@ -251,11 +251,11 @@ TEST(Tutorial, TheClearSwapsBothForTheirFiguresAndTheSection2PlaceHidesTheGuide)
         EXPECT_TRUE(fig->visible()) << "figure " << k;
     }
     EXPECT_EQ(f.game->getEventReadyFlg(), GAME_BASE::EVENT_NONE);
-    EXPECT_EQ(f.game->getCharCellX(), 63);
-    EXPECT_EQ(f.game->getCharCellY(), 107);
+    EXPECT_EQ(f.game->getCharCellX(), 56);
+    EXPECT_EQ(f.game->getCharCellY(), 103);
 
     // Guided to the torii: the circle shows round the girl's figure, now seen.
-    f.stopAt(70, 104, 3);
+    f.stopAt(62, 104, 3);
     EXPECT_TRUE(f.game->getCircleMC()->visible());
     EXPECT_TRUE(f.game->getCircleMC()->parent()->visible());
     f.game->section2EffectProcess();

@@ -42,25 +42,30 @@ Street densestStreet(Tables& tables) {
         const double density = double(s.pieces) / s.length();
         if (density > bestDensity) bestDensity = density, best = s;
     };
+    // The walker is two cells wide: a street runs where both its lines are free.
+    auto open = [&](int x, int y, bool alongX) {
+        const int x2 = alongX ? x : x + 1, y2 = alongX ? y + 1 : y;
+        return x2 < width && y2 < height && free[y * width + x] && free[y2 * width + x2];
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width;) {
-            if (!free[y * width + x]) {
+            if (!open(x, y, true)) {
                 ++x;
                 continue;
             }
             int end = x;
-            while (end + 1 < width && free[y * width + end + 1]) ++end;
+            while (end + 1 < width && open(end + 1, y, true)) ++end;
             consider({{x, y}, {end, y}, true});
             x = end + 1;
         }
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height;) {
-            if (!free[y * width + x]) {
+            if (!open(x, y, false)) {
                 ++y;
                 continue;
             }
             int end = y;
-            while (end + 1 < height && free[(end + 1) * width + x]) ++end;
+            while (end + 1 < height && open(x, end + 1, false)) ++end;
             consider({{x, y}, {x, end}, false});
             y = end + 1;
         }

@@ -12,6 +12,7 @@ const std::vector<Rule>& rules() {
         {"pictures", checkPictures}, {"sounds", checkSounds},
         {"glyphs", checkGlyphs},     {"line fit", checkLineFit},
         {"map", checkMap},           {"town pictures", checkTownPictures},
+        {"view", checkView},         {"quest", checkQuest},
     };
     return r;
 }

@@ -77,6 +77,8 @@ void checkGlyphs(const Context&);
 void checkLineFit(const Context&);
 void checkMap(const Context&);
 void checkTownPictures(const Context&);
+void checkView(const Context&);
+void checkQuest(const Context&);
 
 // Runs every rule; the package's fonts are registered first.
 void runAll(const Context& ctx);

@@ -165,6 +165,25 @@ void Player::watchQuest(OperateScene& f, GAME_BASE& g) {
     const int step = g.getMissionStep(), quest = f.header()->getQuestStep();
     int& seen = questByStep_[step];
     seen = std::max(seen, quest);
+    // The header moves on once a talk asks; asked again on its last line, it stays there, so
+    // a line was spent before its errand came. A talk played again (an errand done over)
+    // counts once. The plain road shows this too.
+    if (quest > questMoves_) {
+        const DialoguePlayer* talk = f.dialogue();
+        questMovers_.insert(talk != nullptr ? talk->getPlayScenarioTag() : std::string());
+        questMoves_ = quest;
+    }
+    Tables& t = *d_.main()._tables;
+    if (const int lines = t.getQuestStepNum(t.getQuestNoByStageNo(o_.stageNo));
+        static_cast<int>(questMovers_.size()) >= lines && !questPastReported_) {
+        std::string by;
+        for (const std::string& m : questMovers_) by += (by.empty() ? "" : ", ") + m;
+        fault(
+            "the talks {} moved the quest header on past the last of its {} lines before the clear: a line showed "
+            "before its errand",
+            by, lines);
+        questPastReported_ = true;
+    }
     if (o_.questLimit.empty() || questAheadReported_) return;
     // The limit of the latest mission step the plain play went through.
     auto limit = o_.questLimit.upper_bound(step);

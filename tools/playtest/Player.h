@@ -141,6 +141,9 @@ private:
     rt::Point origin_;
     int faults_ = 0;
     bool questAheadReported_ = false;
+    bool questPastReported_ = false;
+    int questMoves_ = 0;                 // the header's moves seen so far
+    std::set<std::string> questMovers_;  // the talks that moved it
     std::map<int, int> questByStep_;
     int tourNext_ = 1;  // the area warp to photograph next
     int tourTries_ = 0;

@@ -197,6 +197,12 @@ Player::Outcome Player::examine(OperateScene& f, GAME_BASE& g, int event, const 
                 if (tag.empty() || tag == "0") continue;
                 for (const Approach& a : map_->approaches(tag)) goals.push_back(a);
             }
+    // A piece drawn out of reach (a sheet afloat on a pond) is examined from the cells of its
+    // own stage-event tag, 99 + save number + event number, wherever they lie.
+    if (goals.empty())
+        for (const Approach& a :
+             map_->approaches(fmt::format("99{:02}{:02}", d_.main()._tables->getSaveKanriNo(o_.stageNo), event)))
+            goals.push_back(a);
     if (goals.empty()) {
         fault("{} at {},{} cannot be walked up to", what, balloon->cellX, balloon->cellY);
         return Outcome::Failed;
