@@ -7,11 +7,18 @@ namespace check {
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> r = {
-        {"formats", checkFormats},   {"tags", checkTags},
-        {"commands", checkCommands}, {"speakers", checkSpeakers},
-        {"pictures", checkPictures}, {"sounds", checkSounds},
-        {"glyphs", checkGlyphs},     {"line fit", checkLineFit},
-        {"map", checkMap},           {"town pictures", checkTownPictures},
+        {"formats", checkFormats},
+        {"tags", checkTags},
+        {"commands", checkCommands},
+        {"speakers", checkSpeakers},
+        {"pictures", checkPictures},
+        {"sounds", checkSounds},
+        {"glyphs", checkGlyphs},
+        {"line fit", checkLineFit},
+        {"map", checkMap},
+        {"town pictures", checkTownPictures},
+        {"shop clients", checkShopClients},
+        {"name plates", checkNamePlates},
     };
     return r;
 }

@@ -77,6 +77,8 @@ void checkGlyphs(const Context&);
 void checkLineFit(const Context&);
 void checkMap(const Context&);
 void checkTownPictures(const Context&);
+void checkShopClients(const Context&);
+void checkNamePlates(const Context&);
 
 // Runs every rule; the package's fonts are registered first.
 void runAll(const Context& ctx);
