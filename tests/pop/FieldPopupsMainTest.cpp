@@ -137,6 +137,10 @@ TEST_F(FieldPopupsRig, EachTutorialPagesFingerPointsAtTheButtonItNames) {
         if (x < bb.x || x > bb.x + bb.width)
             return testing::AssertionFailure()
                    << finger << " at x " << x << ", the button spans " << bb.x << " to " << bb.x + bb.width;
+        // Its tip just short of the button, above or below: not hidden under it, not far off.
+        const double gap = std::max(bb.y - fb.bottom(), fb.y - bb.bottom());
+        if (gap < -12 || gap > 60)
+            return testing::AssertionFailure() << finger << " lies " << gap << " px from the button, above or below";
         return testing::AssertionSuccess();
     };
 
