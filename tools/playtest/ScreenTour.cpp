@@ -189,7 +189,7 @@ bool Tour::tapCard(int stageNo) {
         settle(30);
     }
     // The footer's arrows turn the pages.
-    for (int i = 0; i < 10 && s->getPageNo() != page; ++i) {
+    for (int i = 0; i < 20 && s->getPageNo() != page; ++i) {
         const auto arrow = s->arrow(s->getPageNo() < page);
         if (!arrow || !arrow->visible()) break;
         d_.waitMs(200);
