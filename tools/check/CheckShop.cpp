@@ -129,10 +129,11 @@ void checkNamePlates(const Context& ctx) {
         const char* plate = r.story ? "the shop's" : "the field's";
         auto bad = [&](const std::string& msg) { ctx.inScenario(*r.group, r.row, r.block->tag, msg); };
         if (w * talkwindow::kNameMinSqueeze > m.field)
-            bad(fmt::format("speaker \"{}\" is {:.0f} px wide: {} name plate would squeeze it to {:.0f} %", name,
-                            w, plate, 100 * m.field / w));
+            bad(fmt::format("speaker \"{}\" is {:.0f} px wide: {} name plate would squeeze it to {:.0f} %", name, w,
+                            plate, 100 * m.field / w));
         else if (std::min(w, m.field) > m.usable)
-            bad(fmt::format("speaker \"{}\" is {:.0f} px wide and runs into the rounded ends of {} name plate ({:.0f} "
+            bad(
+                fmt::format("speaker \"{}\" is {:.0f} px wide and runs into the rounded ends of {} name plate ({:.0f} "
                             "px between them)",
                             name, std::min(w, m.field), plate, m.usable));
     }
