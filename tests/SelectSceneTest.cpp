@@ -8,6 +8,7 @@
 #include "Tables.h"
 #include "app/AppFixture.h"
 #include "lib/Pro.h"
+#include "mc/select/SelectWakuBaseMC.h"
 #include "pop/ConfirmPop.h"
 #include "pop/ReviewPop.h"
 #include "system/AdManager.h"
@@ -193,4 +194,29 @@ TEST(SelectScene, FourClearedEpisodesAskForAReviewExceptUnderStoreReview) {
             EXPECT_EQ(s->review()->getIsStat(), 1);
         }
     }
+}
+
+// With ten pages the dots fill the row between the arrows, and no dot lies under either.
+TEST(SelectScene, ThePageDotsLieBetweenTheArrowsNeverUnderOne) {
+    HeadlessApp app{quietHost(), 40};
+    app.main().pro->tutorialEnd();
+    app.frames(30);
+    app.main().sceneController->toScene(SceneClass::SelectScene);
+    app.frames(40);
+    auto s = std::dynamic_pointer_cast<SelectScene>(app.main().sceneController->currentScene());
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->getPageMax(), 10);
+    const rt::Rect left = s->arrow(false)->getBounds(nullptr), right = s->arrow(true)->getBounds(nullptr);
+    const auto* footer = s->arrow(true)->parent();
+    ASSERT_NE(footer, nullptr);
+    int dots = 0;
+    for (int i = 0; i < footer->numChildren(); ++i) {
+        const auto dot = std::dynamic_pointer_cast<SelectPageDotMC>(footer->childAt(i));
+        if (!dot) continue;
+        ++dots;
+        const rt::Rect b = dot->getBounds(nullptr);
+        EXPECT_GE(b.x, left.right()) << "dot " << dots << " under the left arrow";
+        EXPECT_LE(b.right(), right.x) << "dot " << dots << " under the right arrow";
+    }
+    EXPECT_EQ(dots, 10);
 }

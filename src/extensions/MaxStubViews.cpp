@@ -8,6 +8,7 @@
 namespace {
 constexpr rt::Color kPaper = rt::Color::rgb(0xfff8ec);
 constexpr rt::Color kBrass = rt::Color::rgb(0xc9a45c);
+constexpr rt::Color kBrassLight = rt::Color::rgb(0xe8cd8e);
 constexpr rt::Color kNight = rt::Color::rgb(0x262040);
 constexpr rt::Color kOutline = rt::Color::rgb(0x3a2b35);
 }  // namespace
@@ -58,9 +59,10 @@ MaxStubVideoAdView::MaxStubVideoAdView(double width, double height) {
     page->setPosition(-100, -75);
     addChild(page);
     const double mid = height / 2;
-    unit_ = maxstub::makeLine("AdUnitId: xxxxx", width, 20, kOutline);
+    // The labels lie on the page's dark screen: light type.
+    unit_ = maxstub::makeLine("AdUnitId: xxxxx", width, 20, kBrassLight);
     unit_->setY(mid - 100 - unit_->fieldHeight());
-    title_ = maxstub::makeLine("xxxxx (VideoAd)", width, 20, kOutline);
+    title_ = maxstub::makeLine("xxxxx (VideoAd)", width, 22, kPaper);
     title_->setY(unit_->y() - 5 - title_->fieldHeight());
     addChild(title_);
     addChild(unit_);
@@ -84,8 +86,12 @@ rt::ContainerPtr MaxStubVideoAdView::addButton(const std::string& label, double 
     auto b = std::make_shared<rt::Container>();
     b->setPosition(x, y);
     b->addChild(maxstub::makeFace(picture, w, h, kBrass));
-    auto text = maxstub::makeLine(label, w, size, picture == "AD_STUB_CLOSE" ? kOutline : kPaper);
+    // The close mark's cross is drawn in its picture, centred on the disc; its label stays on
+    // the button, unseen, so the button still says what it is.
+    const bool mark = picture == "AD_STUB_CLOSE";
+    auto text = maxstub::makeLine(label, w, size, mark ? kOutline : kPaper);
     text->setY((h - text->fieldHeight()) / 2);
+    if (mark) text->setAlpha(0);
     b->addChild(text);
     b->setMouseChildren(false);
     auto area = std::make_shared<rt::Shape>();

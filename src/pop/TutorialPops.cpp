@@ -111,6 +111,7 @@ void TutorialBasePop::_remove() {
 
 TutorialPop::TutorialPop() : TutorialBasePop("TutorialPop") {
     _fingerSpeedMC = bindFinger("_fingerSpeedMC", -stdY());
+    _fingerHintMC = bindFinger("_fingerHintMC", -stdY());
     if (main != nullptr && main->pro && main->pro->getStageSelectNo() == 2) tutorialStep = 1;
 }
 
@@ -118,12 +119,19 @@ void TutorialPop::onOpenEnd() {
     if (tutorialStep == 2) showFinger(_fingerSpeedMC, true);
 }
 
+void TutorialPop::onChangeEnd() {
+    // Page 3 names the hint, beside the walk switch: the finger moves over to it.
+    if (tutorialStep != 3) return;
+    showFinger(_fingerSpeedMC, false);
+    showFinger(_fingerHintMC, true);
+}
+
 void TutorialPop::onOk() {
     if (tutorialStep == 2) {
         nextDialog();
         return;
     }
-    if (tutorialStep == 3) showFinger(_fingerSpeedMC, false);
+    if (tutorialStep == 3) showFinger(_fingerHintMC, false);
     popClose();
 }
 
@@ -138,7 +146,8 @@ SubTutorialPop::SubTutorialPop() : TutorialBasePop("SubTutorialPop") {
     _fingerTapMC = bindFinger("_fingerTapMC", stdY());
 }
 
-void SubTutorialPop::onOpenEnd() { showFinger(_fingerSlideMC, true); }
+// The page names the map button at the top: the finger is there from the start.
+void SubTutorialPop::onOpenEnd() { showFinger(_fingerTapMC, true); }
 
 void SubTutorialPop::onOk() {
     if (callBackTutorialEnd) callBackTutorialEnd();

@@ -43,10 +43,12 @@ public:
 
 private:
     void onOpenEnd() override;
+    void onChangeEnd() override;
     void onOk() override;
     void onCloseEnd() override;
     std::function<void(int)> callBackTutorialEnd;
-    rt::ClipPtr _fingerSpeedMC;
+    rt::ClipPtr _fingerSpeedMC;  // at the walk switch, while page 2 tells of it
+    rt::ClipPtr _fingerHintMC;   // at the hint button, while page 3 tells of it
 };
 
 class SubTutorialPop : public TutorialBasePop {

@@ -56,6 +56,9 @@ const std::vector<StageRow> kRows = {
 constexpr double kFigureY = 770;    // where the after-story figures stand: above the talk window
 constexpr double kFigureGap = 128;  // between two neighbours
 constexpr double kFigureScale = 2;  // the field's pictures, drawn larger on the set
+// The figure kit's frame: 124 high with the feet 2 above its bottom, at any scale.
+constexpr double kClientFrameHeight = 124;
+constexpr double kClientFeetFromBottom = 2;
 
 }  // namespace
 
@@ -115,6 +118,25 @@ void StageClip::buildSet() {
     if (!shop_) shop_ = std::make_shared<rt::MovieClip>();
     shop_->setName("_shopSetMC");
     addChild(shop_);
+    seatClient(lib);
+}
+
+std::string shopClientPicture(const std::string& tag) { return "SHOP_CLIENT_" + tag; }
+
+bool stageHasClient(const std::string& tag) { return tag != "FINAL"; }
+
+// The client on the chair is the episode's own person: the shared set's client clip holds
+// an empty `_personMC`, and the episode's picture goes in with its feet at the clip's origin.
+void StageClip::seatClient(rt::Library* lib) {
+    if (lib == nullptr || !stageHasClient(selectTag)) return;
+    const auto client = shop_->child<rt::MovieClip>("_char1Scenario1MC");
+    const auto person = client ? client->child<rt::Container>("_personMC") : nullptr;
+    const std::string name = shopClientPicture(selectTag);
+    if (!person || !lib->hasPicture(name)) return;
+    auto b = std::make_shared<rt::Bitmap>(lib->picture(name));
+    b->setName("_clientBmp");
+    b->setPosition(-b->width() / 2, -(b->height() - kClientFeetFromBottom * b->height() / kClientFrameHeight));
+    person->addChild(b);
 }
 
 rt::ClipPtr StageClip::placed(const std::string& name) {

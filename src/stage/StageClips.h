@@ -13,6 +13,10 @@
 
 #include "stage/STAGE_BASE.h"
 
+namespace rt {
+class Library;
+}
+
 struct StageRow {
     int saveNo;
     std::string tag;
@@ -25,6 +29,11 @@ struct StageRow {
 // Every episode's row, in save-number order.
 const std::vector<StageRow>& stageRows();
 const StageRow* findStageRow(const std::string& tag);
+
+// The picture of the episode's client seated in the shop, and whether the episode has one
+// (the keeper's own day has no client).
+std::string shopClientPicture(const std::string& tag);
+bool stageHasClient(const std::string& tag);
 
 // The clip of the class "stage.STAGE_" + tag; null when no class has that name.
 StagePtr createStageClip(const std::string& className, StageEnv env);
@@ -52,6 +61,7 @@ protected:
 
 private:
     void buildSet();
+    void seatClient(rt::Library* lib);
     rt::ContainerPtr shop_;
     rt::ContainerPtr after_;
 };

@@ -132,6 +132,53 @@ TEST_F(KitTest, ARebakeRendersOnlyWhatChanged) {
     EXPECT_TRUE(fs::exists(seven));
 }
 
+// The shop draws the cast larger: the keeper standing whole, and each client seated, the
+// standing body lowered onto the seat and cut at the hip over the outfit's seated part.
+TEST_F(KitTest, TheShopSeatsEachClientAsTheirOwnPersonAtTheShopsScale) {
+    write(content_ / "cast/parts/body.svg", kBody);
+    write(content_ / "cast/parts/seat.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"88\" height=\"124\">\n"
+          "  <g id=\"seat_plain\"><rect x=\"0\" y=\"${-seat}\" width=\"16\" height=\"${shin}\" "
+          "fill=\"${main}\"/></g>\n"
+          "</svg>\n");
+    write(content_ / "cast/cast.yaml", std::string(kCast) +
+                                           "shop: {keeper: 7, scale: 2, seat: 10}\n"
+                                           "clients:\n"
+                                           "  - {tag: FIX, from: 7, main: skin}\n"
+                                           "  - {tag: KID, from: 7, age: child}\n");
+    // A client row may change the build: the child's is given here, not by the person's row.
+    std::string cast = read(content_ / "cast/cast.yaml");
+    cast.replace(cast.find("people:"), 7, "  child: {height: 50, head: 10, shoulders: 8, hips: 6, legs: 6}\npeople:");
+    write(content_ / "cast/cast.yaml", cast);
+    ASSERT_EQ(bake(), 0) << errors_;
+
+    const auto keeper = picture("SHOP_KEEPER_BMP");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->width(), 176);
+    EXPECT_EQ(keeper->height(), 248);
+    EXPECT_EQ(opaqueBox(*keeper).bottom, 243) << "the keeper stands on the anchor, at twice the field's size";
+    EXPECT_EQ(opaqueBox(*keeper).top, (122 - 80) * 2);
+
+    const auto client = picture("SHOP_CLIENT_FIX");
+    ASSERT_TRUE(client);
+    const Box seated = opaqueBox(*client);
+    // Seated, the body drops by legs less the seat (30 - 10): the head's top is 20 lower.
+    EXPECT_EQ(seated.top, (122 - 80 + 20) * 2);
+    EXPECT_EQ(seated.bottom, 243) << "an adult's feet reach the floor";
+    // The outfit is cut at the hip, 3 below it: nothing of the standing legs shows between
+    // the cut and the lap, which begins at the seat.
+    const int cut = (122 - 30 + 3 + 20) * 2, lap = (122 - 10) * 2;
+    for (int y = cut + 2; y < lap - 1; ++y) EXPECT_LT(client->pixel(88 + 18, y).a, 128) << "row " << y;
+    // The client's own colour, written over the person's row: skin, not ink.
+    EXPECT_EQ(client->pixel(88 + 4, lap + 4).b, 0x35);
+    EXPECT_EQ(picture("CHARACTER_BMP_7_2")->pixel(44 + 4, 110).b, 0x40);
+
+    // A child's legs do not reach the floor of an adult's chair.
+    const auto kid = picture("SHOP_CLIENT_KID");
+    ASSERT_TRUE(kid);
+    EXPECT_LT(opaqueBox(*kid).bottom, 243 - 4);
+}
+
 TEST_F(KitTest, TownPicturesLieAtTheirOffsets) {
     write(content_ / "town/parts/iso.svg",
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\">\n"
@@ -188,7 +235,10 @@ TEST_F(KitTest, FaultsNameTheTableRowOrThePart) {
                                            "  - {number: 10, age: giant, clothes: plain}\n"
                                            "  - {number: 11, age: adult, clothes: plain, main: nocolour}\n"
                                            "  - {number: 7, age: adult, clothes: plain}\n"
-                                           "  - {number: 12, age: adult, clothes: odd}\n");
+                                           "  - {number: 12, age: adult, clothes: odd}\n"
+                                           "clients:\n"
+                                           "  - {tag: LOST, from: 99}\n"
+                                           "  - {tag: NOSEAT, from: 7, clothes: odd}\n");
     write(content_ / "town/parts/iso.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>\n");
     write(content_ / "town/objects.yaml",
           "objects:\n"
@@ -204,6 +254,8 @@ TEST_F(KitTest, FaultsNameTheTableRowOrThePart) {
              cast + ":6: unknown age class 'giant'",
              cast + ":7: unknown palette colour 'nocolour' for main",
              cast + ":8: picture number 7 is already in the cast",
+             cast + ":11: LOST's client comes from picture 99, which is not in the cast",
+             cast + ":12: no part 'seat_odd' for the seated pose",
              parts + ":3: in ${wingspan*2}: unknown value 'wingspan'",
              town + ":2: no part 'steeple'",
              town + ":3: needs 'offset: [x, y]'",

@@ -114,10 +114,17 @@ Files goodPackage() {
           "ITEM_BMP_FIX_1",       "CHARACTER_BMP_10_1",  "CHARACTER_BMP_10_2", "CHARACTER_BMP_10_3",
           "CHARACTER_BMP_10_4",   "CHARACTER_BMP_20_1",  "CHARACTER_BMP_20_2", "CHARACTER_BMP_20_3",
           "CHARACTER_BMP_20_4",   "MAP_CHIP_BMP_1",      "MAP_OBJECT_BMP_5",   "MAP_SHADOW_BMP_CHARACTER",
-          "MAP_SHADOW_BMP_SMALL", "FUKIDASHI_BMP_ALERT", "FUKIDASHI_BMP_TALK", "FUKIDASHI_BMP_PHOTO"})
+          "MAP_SHADOW_BMP_SMALL", "FUKIDASHI_BMP_ALERT", "FUKIDASHI_BMP_TALK", "FUKIDASHI_BMP_PHOTO",
+          "SHOP_CLIENT_FIX"})
         f[std::string("pictures/") + p + ".png"] = "";
     for (const char* s : {"SE_DOOR_OPEN", "BGM_AFTER"}) f[std::string("sound/") + s + ".ogg"] = "";
     return f;
+}
+
+void replaceAll(Files& f, const std::string& file, const std::string& from, const std::string& to) {
+    std::string& t = f.at(file);
+    for (auto at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size()))
+        t.replace(at, from.size(), to);
 }
 
 void replace(Files& f, const std::string& file, const std::string& from, const std::string& to) {
@@ -318,6 +325,35 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
          "textfile/mobData.txt:2: spot 802: the passer-by 八百屋 has no figure CHARACTER_BMP_20_3"},
         {"town pictures: a shared picture", [&](Files& f) { f.erase("pictures/FUKIDASHI_BMP_TALK.png"); },
          "pictures/FUKIDASHI_BMP_TALK.png: missing: a picture every episode shows"},
+        {"shop clients: no picture of the episode's own", [&](Files& f) { f.erase("pictures/SHOP_CLIENT_FIX.png"); },
+         "textfile/stageData.txt:2: FIX: episode FIX: no picture SHOP_CLIENT_FIX of its own client in the shop"},
+        {"shop clients: the shared set seats one picture for all",
+         [&](Files& f) {
+             f["clips/Shop.yaml"] =
+                 "symbol: ShopClient\nframes: 1\nlayers:\n  - keys:\n      - {frame: 1, picture: SHOP_CLIENT}\n---\n"
+                 "symbol: StageShop\nframes: 1\nlayers:\n  - name: _char1Scenario1MC\n    keys:\n"
+                 "      - {frame: 1, clip: ShopClient, x: 100, y: 700}\n";
+         },
+         "clips: StageShop: the shop's client clip places the picture SHOP_CLIENT, which every episode would seat"},
+        {"name plates: a name squeezed past reading",
+         [&](Files& f) {
+             replaceAll(f, sheet, "由香", "駄菓子屋のおばあちゃんと孫");
+             replaceAll(f, "textfile/colorData.txt", "由香", "駄菓子屋のおばあちゃんと孫");
+         },
+         "textfile/scenarioData.txt:3: group FIX, block scenario_1: speaker \"駄菓子屋のおばあちゃんと孫\" is 312 px "
+         "wide: the shop's name plate would squeeze it to 74 %"},
+        {"name plates: a name field reaching into the plate's rounded ends",
+         [&](Files& f) {
+             for (const char* file : {"textfile/scenarioData.txt", "textfile/colorData.txt", "textfile/stageData.txt"})
+                 replaceAll(f, file, "少女", "ほがらかな少年");
+             f["pictures/FIELD_NAME_PLATE.png"] = "";
+             f["clips/Plate.yaml"] =
+                 "symbol: FieldNamePlate\nframes: 1\nlayers:\n  - name: body\n    keys:\n"
+                 "      - {frame: 1, picture: FIELD_NAME_PLATE}\n  - name: _nameTxt\n    keys:\n"
+                 "      - {frame: 1, text: {size: 22, align: center, width: 160, height: 32}, x: 0, y: 9}\n";
+         },
+         "textfile/scenarioData.txt:13: group FIX, block talk_1_1: speaker \"ほがらかな少年\" is 154 px wide and runs "
+         "into the rounded ends of the field's name plate (146 px between them)"},
     };
     for (const Case& c : cases) {
         Files files = goodPackage();

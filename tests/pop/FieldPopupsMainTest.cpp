@@ -4,12 +4,14 @@
 
 #include "FieldPopupsMain.h"
 #include "app/AppFixture.h"
+#include "lib/Pro.h"
 #include "mc/McParts.h"
 #include "pop/LogPop.h"
 #include "pop/MenuPop.h"
 #include "pop/PhotoGetPop.h"
 #include "pop/TutorialPops.h"
 #include "pop/WarpPop.h"
+#include "runtime/Library.h"
 
 using namespace apptest;
 
@@ -115,6 +117,51 @@ TEST_F(FieldPopupsRig, TheTownTutorialsOkLeavesTheFieldFreeToWalkWhileItsFingerP
     ASSERT_EQ(tutorialEnds, (std::vector<std::pair<int, int>>{{FieldPopups::SUB_TUTORIAL, 0}}));
     EXPECT_FALSE(covered()) << "a press on the field reaches the field";
     EXPECT_TRUE(mc::findDeep(*pop, "_fingerTapMC")->visible());
+}
+
+// A teaching page's finger stands over the button the page's words name, on each page: the
+// buttons are the field's own header and footer, laid out as the field lays them.
+TEST_F(FieldPopupsRig, EachTutorialPagesFingerPointsAtTheButtonItNames) {
+    auto& lib = app.runtime().library();
+    auto header = lib.createClip("FieldHeader"), footer = lib.createClip("FieldFooter");
+    ASSERT_TRUE(header && footer);
+    footer->setY(1040);
+    scene->addChild(header);
+    scene->addChild(footer);
+    const auto spanOf = [](const rt::DisplayObject& d) { return d.getBounds(nullptr); };
+    const auto over = [&](const char* finger, const rt::Container& pop, const rt::DisplayObject& button) {
+        const auto f = mc::findDeep(pop, finger);
+        if (!f || !f->visible()) return testing::AssertionFailure() << finger << " is not shown";
+        const rt::Rect fb = spanOf(*f), bb = spanOf(button);
+        const double x = fb.x + fb.width / 2;
+        if (x < bb.x || x > bb.x + bb.width)
+            return testing::AssertionFailure()
+                   << finger << " at x " << x << ", the button spans " << bb.x << " to " << bb.x + bb.width;
+        // Its tip just short of the button, above or below: not hidden under it, not far off.
+        const double gap = std::max(bb.y - fb.bottom(), fb.y - bb.bottom());
+        if (gap < -12 || gap > 60)
+            return testing::AssertionFailure() << finger << " lies " << gap << " px from the button, above or below";
+        return testing::AssertionSuccess();
+    };
+
+    popups.openTutorial(FieldPopups::SUB_TUTORIAL);
+    auto sub = std::dynamic_pointer_cast<SubTutorialPop>(layout->childAt(depth("_headerMC") - 1));
+    ASSERT_TRUE(sub);
+    ASSERT_TRUE(until([&] { return mc::findDeep(*sub, "_okBtn")->visible(); }));
+    EXPECT_TRUE(over("_fingerTapMC", *sub, *mc::findDeep(*header, "_mapBtn"))) << "the page names the map button";
+    EXPECT_FALSE(mc::findDeep(*sub, "_fingerSlideMC")->visible());
+
+    app.main().pro->setStageSelectNo(2);  // the walk switch and the hint are taught in the second episode
+    popups.openTutorial(FieldPopups::TUTORIAL);
+    auto walk = std::dynamic_pointer_cast<TutorialPop>(layout->childAt(depth("_footerMC") - 1));
+    ASSERT_TRUE(walk);
+    auto ok = mc::findDeep(*walk, "_okBtn");
+    ASSERT_TRUE(until([&] { return ok->visible() && mc::findDeep(*walk, "_fingerSpeedMC")->visible(); }));
+    EXPECT_TRUE(over("_fingerSpeedMC", *walk, *mc::findDeep(*footer, "_dashBtn"))) << "page 2: the walk switch";
+    tap(*ok);
+    ASSERT_TRUE(until([&] { return mc::findDeep(*walk, "_fingerHintMC")->visible(); }));
+    EXPECT_TRUE(over("_fingerHintMC", *walk, *mc::findDeep(*footer, "_hintBtn"))) << "page 3: the hint";
+    EXPECT_FALSE(mc::findDeep(*walk, "_fingerSpeedMC")->visible());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "mc/game/CutInMC.h"
 #include "mc/game/StoryTalk.h"
+#include "runtime/Library.h"
 #include "stage/StageClips.h"
 #include "stage/StageOverrides.h"
+#include "support/TestRuntime.h"
 
 namespace {
 
@@ -44,6 +46,56 @@ TEST(StageTable, EveryEpisodeTagResolvesToItsClipAndNamesItsFigures) {
     EXPECT_EQ(createStageClip("stage.STAGE_NOSUCH", quietEnv("NOSUCH")), nullptr);
     EXPECT_EQ(createStageClip("STAGE_SUMIRE", quietEnv("SUMIRE")), nullptr);
     EXPECT_EQ(findStageRow("RIKON")->cast, (std::vector<int>{6, 7, 8, 9, 10}));
+}
+
+// The shop as the package draws it: every episode's client is its own picture on the chair,
+// the counter covers the keeper behind it from the waist down, and at the dial he stands whole
+// on the floor in front of it, all above the talk window.
+TEST(StageShop, EachClientIsTheEpisodesOwnPersonAndTheCounterCoversTheKeeper) {
+    TestRuntime host;
+    ASSERT_TRUE(host.runtime().library().loadClips().empty());
+    std::set<const rt::BitmapData*> clients;
+    for (const auto& row : stageRows()) {
+        SCOPED_TRACE(row.tag);
+        auto clip = createStageClip("stage.STAGE_" + row.tag, quietEnv(row.tag));
+        clip->_start();
+        const auto shop = clip->child<rt::MovieClip>("_shopSetMC");
+        ASSERT_NE(shop, nullptr);
+        const auto client = shop->child<rt::MovieClip>("_char1Scenario1MC");
+        ASSERT_NE(client, nullptr);
+        const auto person = client->child<rt::Container>("_personMC");
+        ASSERT_NE(person, nullptr);
+        const auto picture = person->child<rt::Bitmap>("_clientBmp");
+        if (!stageHasClient(row.tag)) {
+            EXPECT_EQ(picture, nullptr) << "the keeper's own day has no client";
+            continue;
+        }
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->data(), host.runtime().library().picture(shopClientPicture(row.tag)));
+        EXPECT_TRUE(clients.insert(picture->data().get()).second) << "a picture another episode seats too";
+        // Seated with the feet at the clip's origin: the picture ends on it.
+        EXPECT_NEAR(picture->getBounds(client.get()).bottom(), 2 * 3, 1);
+
+        const auto counter = shop->childByName("counterFront");
+        ASSERT_NE(counter, nullptr);
+        const rt::Rect front = counter->getBounds(shop.get());
+        for (const char* behind : {"_shEnterMC", "_shSitMC"}) {
+            const auto keeper = shop->childByName(behind);
+            ASSERT_NE(keeper, nullptr);
+            EXPECT_LT(shop->childIndex(keeper.get()), shop->childIndex(counter.get())) << behind;
+            const rt::Rect k = keeper->getBounds(shop.get());
+            EXPECT_LE(k.bottom(), front.bottom()) << behind << ": no foot below the counter";
+            // The keeper's hip (his legs, 26 of the field's units, up from his feet) is hidden.
+            EXPECT_LT(front.y, keeper->y() - 26 * 3 + 12) << behind << ": the counter reaches his waist";
+            EXPECT_GT(front.y, k.y + 100) << behind << ": his head and shoulders show over it";
+        }
+        const auto dial = shop->childByName("_shMoveMC");
+        EXPECT_GT(shop->childIndex(dial.get()), shop->childIndex(counter.get()));
+        EXPECT_GT(dial->y(), front.bottom()) << "at the dial he stands on the floor in front of the counter";
+        for (const auto& figure : {dial, std::static_pointer_cast<rt::DisplayObject>(client)})
+            EXPECT_LT(figure->getBounds(shop.get()).bottom(), 760) << "above the talk window's name plate";
+        clip->_remove();
+    }
 }
 
 TEST(StageBase, FadesHoldTheDialogueAndExchangesMoveTheTalkingKeeper) {

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 
@@ -190,6 +192,84 @@ std::optional<std::string> compose(const Person& p, const Way& way, const Pose& 
     return fmt::format("<g{}>{}</g>", flip, body);
 }
 
+// The shop draws its people larger than the field, from the same parts: the keeper standing
+// (behind the counter, or whole at the dial) and each episode's client seated on the chair.
+struct ShopScale {
+    int keeper = 0;    // the keeper's picture number
+    double scale = 3;  // shop pictures against the field's
+    double seat = 19;  // the client's chair: its seat's height above the floor
+};
+
+ShopScale readShop(const YAML::Node& node, const bake::fs::path& file, std::vector<std::string>& errors) {
+    ShopScale s;
+    if (!node) return s;  // a cast without the shop: no shop pictures
+    if (!node.IsMap() || !node["keeper"]) {
+        errors.push_back(fmt::format("{}:1: the cast needs a 'shop' map naming the keeper", file.string()));
+        return s;
+    }
+    s.keeper = node["keeper"].as<int>();
+    if (node["scale"]) s.scale = node["scale"].as<double>();
+    if (node["seat"]) s.seat = node["seat"].as<double>();
+    return s;
+}
+
+// One person seated on the chair, seen from the side, facing the counter on the right. The
+// standing upper body is lowered onto the seat and cut at the hip; the outfit's seated part
+// draws the lap and the legs, which hang short of the floor when they are too short for it.
+std::optional<std::string> composeSeated(const Person& p, const ShopScale& shop, const kit::PartBook& book,
+                                         std::vector<std::string>& errors) {
+    if (!p.animal.empty()) {
+        errors.push_back(p.where + ": an animal has no seated pose");
+        return std::nullopt;
+    }
+    kit::Vars vars = p.vars;
+    vars.set("step", 0.0);
+    vars.set("bob", 0.0);
+    vars.set("lead", 0.0);
+    const double legs = vars.numbers["legs"], hw = vars.numbers["hw"];
+    const double drop = legs - shop.seat;
+    vars.set("seat", shop.seat);
+    vars.set("thigh", legs * 0.5 + hw * 0.6);
+    vars.set("shin", std::min(shop.seat, legs * 0.72));
+    const std::string seated = "seat_" + p.styles.at("clothes");
+    const kit::Part* lap = book.find(seated);
+    if (!lap) {
+        errors.push_back(fmt::format("{}: no part '{}' for the seated pose", p.where, seated));
+        return std::nullopt;
+    }
+    const std::size_t faultsBefore = errors.size();
+    std::string body = book.fill(*lap, vars, errors);
+    const std::string upper =
+        fmt::format("<clipPath id=\"upper\"><rect x=\"-80\" y=\"-200\" width=\"160\" height=\"{}\"/></clipPath>",
+                    kit::number(200 - legs + 3));
+    body += upper;
+    for (const Layer& l : kSide) {
+        const std::string& style = p.styles.at(l.field);
+        if (style == "none") continue;
+        const std::string base = fmt::format("{}_{}", l.layer, style);
+        const kit::Part* part = book.find(base + "_side");
+        if (!part) part = book.find(base);
+        if (!part) continue;  // the standing pose has already faulted a missing style
+        const std::string filled = book.fill(*part, vars, errors);
+        const bool clothes = std::string(l.field) == "clothes";
+        body += fmt::format("<g transform=\"translate(0 {})\"{}>{}</g>", kit::number(drop),
+                            clothes ? " clip-path=\"url(#upper)\"" : "", filled);
+    }
+    if (errors.size() != faultsBefore) return std::nullopt;
+    return body;
+}
+
+// A client row: the person they were (`from`), with what the years changed written over it.
+YAML::Node clientRow(const YAML::Node& client, const std::map<int, YAML::Node>& byNumber) {
+    YAML::Node row;
+    if (client["from"])
+        if (const auto f = byNumber.find(client["from"].as<int>()); f != byNumber.end())
+            for (const auto& kv : f->second) row[kv.first.as<std::string>()] = YAML::Clone(kv.second);
+    for (const auto& kv : client) row[kv.first.as<std::string>()] = YAML::Clone(kv.second);
+    row["number"] = client["from"] ? client["from"].as<int>() : 0;
+    return row;
+}
+
 bake::Result bakeFigures(const bake::Context& ctx) {
     bake::Result r;
     const bake::fs::path castFile = ctx.content / "cast" / "cast.yaml";
@@ -202,7 +282,9 @@ bake::Result bakeFigures(const bake::Context& ctx) {
     std::vector<kit::Job> jobs;
     std::vector<kit::SheetRow> sheet;
     std::set<int> seen;
+    std::map<int, YAML::Node> byNumber;
     for (const YAML::Node& row : root["people"]) {
+        if (row["number"]) byNumber[row["number"].as<int>()] = row;
         const auto person = readPerson(row, castFile, builds, palette, r.errors);
         const std::string note = text(row, "note", "");
         if (!person) continue;
@@ -228,6 +310,36 @@ bake::Result bakeFigures(const bake::Context& ctx) {
         kit::SheetRow& line = sheet.emplace_back();
         line.label = fmt::format("{} {}", person->number, note);
         for (const kit::Job& j : mine) line.items.push_back({j.name, kFeetX, kFeetY, "", 0, 0});
+    }
+    const ShopScale shop = readShop(root["shop"], castFile, r.errors);
+    auto shopJob = [&](const std::string& name, const std::string& svg, const std::string& at) {
+        jobs.push_back({name, svg, kWidth, kHeight, kFeetX, kFeetY, at, shop.scale});
+    };
+    if (const auto keeper = byNumber.find(shop.keeper); keeper != byNumber.end()) {
+        if (const auto p = readPerson(keeper->second, castFile, builds, palette, r.errors))
+            if (const auto svg = compose(*p, kWays[0], kPoses[0], book, r.errors))
+                shopJob("SHOP_KEEPER_BMP", *svg, p->where);
+    } else if (shop.keeper != 0) {
+        r.errors.push_back(
+            fmt::format("{}:1: the shop's keeper {} is not in the cast", castFile.string(), shop.keeper));
+    }
+    std::set<std::string> tags;
+    for (const YAML::Node& client : root["clients"]) {
+        const std::string at = where(castFile, client);
+        const std::string tag = text(client, "tag", "");
+        if (tag.empty() || !tags.insert(tag).second) {
+            r.errors.push_back(fmt::format("{}: a client row needs a tag of its own", at));
+            continue;
+        }
+        if (client["from"] && !byNumber.contains(client["from"].as<int>())) {
+            r.errors.push_back(fmt::format("{}: {}'s client comes from picture {}, which is not in the cast", at, tag,
+                                           client["from"].as<int>()));
+            continue;
+        }
+        auto p = readPerson(clientRow(client, byNumber), castFile, builds, palette, r.errors);
+        if (!p) continue;
+        p->where = at;
+        if (const auto svg = composeSeated(*p, shop, book, r.errors)) shopJob("SHOP_CLIENT_" + tag, *svg, at);
     }
     return kit::finishKit(ctx, "1-figures", sheet, jobs, palette, "figures", r.errors);
 }

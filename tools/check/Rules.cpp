@@ -7,12 +7,20 @@ namespace check {
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> r = {
-        {"formats", checkFormats},   {"tags", checkTags},
-        {"commands", checkCommands}, {"speakers", checkSpeakers},
-        {"pictures", checkPictures}, {"sounds", checkSounds},
-        {"glyphs", checkGlyphs},     {"line fit", checkLineFit},
-        {"map", checkMap},           {"town pictures", checkTownPictures},
-        {"view", checkView},         {"quest", checkQuest},
+        {"formats", checkFormats},
+        {"tags", checkTags},
+        {"commands", checkCommands},
+        {"speakers", checkSpeakers},
+        {"pictures", checkPictures},
+        {"sounds", checkSounds},
+        {"glyphs", checkGlyphs},
+        {"line fit", checkLineFit},
+        {"map", checkMap},
+        {"town pictures", checkTownPictures},
+        {"view", checkView},
+        {"quest", checkQuest},
+        {"shop clients", checkShopClients},
+        {"name plates", checkNamePlates},
     };
     return r;
 }

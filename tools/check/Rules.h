@@ -79,6 +79,8 @@ void checkMap(const Context&);
 void checkTownPictures(const Context&);
 void checkView(const Context&);
 void checkQuest(const Context&);
+void checkShopClients(const Context&);
+void checkNamePlates(const Context&);
 
 // Runs every rule; the package's fonts are registered first.
 void runAll(const Context& ctx);

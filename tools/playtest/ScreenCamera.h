@@ -54,6 +54,9 @@ std::optional<Target> targetIn(Driver& d, const rt::DisplayObject* within, const
 // The pass from a save past the first episodes, and the passes through the first two
 // episodes' guides and photo. Each adds its pictures to the camera; returns its faults.
 int shootLaterScreens(const std::filesystem::path& appDir, Camera& cam, Transcript& log);
+// Every episode's shop in section 1 and section 3 and its after-story set, from a save with
+// every episode cleared: "shop-<TAG>-1", "shop-<TAG>-3" and "after-<TAG>".
+int shootShops(const std::filesystem::path& appDir, Camera& cam, Transcript& log);
 int shootFirstEpisodes(const std::filesystem::path& appDir, const std::filesystem::path& routesDir, Camera& cam,
                        Transcript& log);
 

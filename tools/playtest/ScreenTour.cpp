@@ -154,6 +154,15 @@ public:
 
     void selectScreen();
     void chooserAndNotice();
+    void shopOf(int stageNo, const std::string& tag);
+    // The review request that a save with episodes cleared may bring: no, then its close.
+    void declineReview() {
+        settle(90);
+        for (int i = 0; i < 6; ++i) {
+            if (!tap("_noBtn") && !tap("_closeBtn")) break;
+            settle(60);
+        }
+    }
     void album();
     void endingToResult();
     void fieldOfFifth();
@@ -180,7 +189,7 @@ bool Tour::tapCard(int stageNo) {
         settle(30);
     }
     // The footer's arrows turn the pages.
-    for (int i = 0; i < 10 && s->getPageNo() != page; ++i) {
+    for (int i = 0; i < 20 && s->getPageNo() != page; ++i) {
         const auto arrow = s->arrow(s->getPageNo() < page);
         if (!arrow || !arrow->visible()) break;
         d_.waitMs(200);
@@ -449,7 +458,54 @@ void Tour::fieldOfFifth() {
     }
 }
 
+// One episode's shop as its card's replay chooser opens it: section 1 once the keeper has
+// come in and the first line shows, section 3 once the client is back, and the after-story
+// set; each time back to the cards by the story's menu.
+void Tour::shopOf(int stageNo, const std::string& tag) {
+    const std::pair<const char*, std::string> starts[] = {
+        {"_startSection1Btn", "shop-" + tag + "-1"},
+        {"_startSection3Btn", "shop-" + tag + "-3"},
+        {"_startAfterBtn", "after-" + tag},
+    };
+    for (const auto& [button, picture] : starts) {
+        // What the cards brought up over themselves first (a request, an unlock) is let go.
+        if (!toSelectAgain() || (!tapCard(stageNo) && (declineReview(), !tapCard(stageNo))) ||
+            !tapWhenOffered(button)) {
+            fault("episode {} could not be started by {}", tag, button);
+            return;
+        }
+        if (std::string_view(button) == "_startAfterBtn" && until(60, [&] { return videoUp(); }))
+            answerVideo("最後まで視聴した");
+        if (!until(900, [&] { return atScene(SceneClass::GameScene) && screenNow(d_) == "story"; })) {
+            fault("the shop of {} never showed its first line for {}", tag, picture);
+            return;
+        }
+        settle(30);
+        cam_.shoot(d_, picture);
+        if (!tapWhenOffered("_menuBtn") || !tapWhenOffered("_stageSelectBtn")) {
+            fault("the story of {} did not lead back to the cards", tag);
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+int shootShops(const std::filesystem::path& appDir, Camera& cam, Transcript& log) {
+    const auto tags = episodeTags(appDir);
+    Driver d({.appDir = appDir,
+              .drawable = cam.shape().size,
+              .draw = true,
+              .phone = true,
+              .prepare = [&](const std::filesystem::path& dir) {
+                  writeProgress(appDir, dir, static_cast<int>(tags.size()));
+              }});
+    Tour t(d, cam, log);
+    if (!t.titleToSelect()) return t.faults();
+    t.declineReview();
+    for (std::size_t i = 0; i < tags.size(); ++i) t.shopOf(static_cast<int>(i) + 1, tags[i]);
+    return t.faults();
+}
 
 int shootLaterScreens(const std::filesystem::path& appDir, Camera& cam, Transcript& log) {
     const auto tags = episodeTags(appDir);

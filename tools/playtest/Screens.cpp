@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "Progress.h"
 #include "ScreenCamera.h"
 
 namespace playtest {
@@ -107,6 +108,18 @@ void shootFresh(const std::filesystem::path& appDir, Camera& cam, Transcript& lo
     }
 }
 
+// Each episode's two shop pictures and its after-story set must come.
+int shootShopsAndCheck(const std::filesystem::path& appDir, Camera& cam, Transcript& log) {
+    int faults = shootShops(appDir, cam, log);
+    for (const std::string& tag : episodeTags(appDir))
+        for (const std::string& name : {"shop-" + tag + "-1", "shop-" + tag + "-3", "after-" + tag})
+            if (!cam.has(name)) {
+                log.fault(0, "the picture {} was never taken", name);
+                ++faults;
+            }
+    return faults;
+}
+
 }  // namespace
 
 int takeScreens(const std::filesystem::path& appDir, const std::filesystem::path& outDir, Transcript& log) {
@@ -118,6 +131,9 @@ int takeScreens(const std::filesystem::path& appDir, const std::filesystem::path
         shootFresh(appDir, cam, log);
         faults += shootLaterScreens(appDir, cam, log);
         faults += shootFirstEpisodes(appDir, MIREL_PLAYTEST_ROUTES_DIR, cam, log);
+        // The forty shops and after-story sets, once: at the first shape they are the
+        // pictures to lay side by side.
+        if (&shape == &kShapes[0]) faults += shootShopsAndCheck(appDir, cam, log);
         faults += cam.faults();
         for (const char* want : kExpected)
             if (!cam.has(want)) {

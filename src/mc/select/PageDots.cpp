@@ -16,8 +16,10 @@ void layoutPageDots(const PageDots& dots, const rt::DisplayPtr& leftBtn, const r
     const int pageMax = static_cast<int>(dots.size()) - 1;
     if (!leftBtn || !rightBtn || pageMax < 1) return;
     const double dotWidth = dots[1]->width();
-    const double min = leftBtn->x() + leftBtn->width() / 4;
-    const double max = rightBtn->x() - rightBtn->width() / 4;
+    // The dots share the row between the arrows, clear of both: from the left arrow's right
+    // edge to the right arrow's left edge, in the footer that holds them all.
+    const double min = leftBtn->getBounds(leftBtn->parent()).right();
+    const double max = rightBtn->getBounds(rightBtn->parent()).x;
     const double gap = (max - min - pageMax * dotWidth) / (pageMax + 1);
     for (int i = 1; i <= pageMax; ++i)
         dots[static_cast<std::size_t>(i)]->setX(min + gap + dotWidth / 2 + (i - 1) * (dotWidth + gap));
