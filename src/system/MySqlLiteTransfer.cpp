@@ -163,6 +163,9 @@ void MySqlLite::swapIn() {
     if (!key || *key != savekey_) return receiveFailed(true, true);
 
     torikomiSaikidou = true;
+    // The player chose this save over their own: it becomes the backup as well, or the
+    // next start would take the backup back if the imported save holds less play.
+    rt::files::copyOver(oneSQL->dbFile, oneSQL->dbFileBackup);
     rt::files::remove(oneSQL->dbFileTmp);
     http_->_request("ikou_ver2/save_comp.php", {{"savekey", savekey_}, {"rand_id", rand_id_}, {"app_id", kAppId}},
                     [](const MyHTTP::Result&) {});
