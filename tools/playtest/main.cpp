@@ -15,7 +15,7 @@
 #include "Town.h"
 #include "Transcript.h"
 
-int main(int argc, char** argv) {
+static int play(int argc, char** argv) {
     CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
     std::string episode, dataDir, shots, transcript, town, screens, from = "fresh";
     std::string appDir = MIREL_PLAYTEST_APP_DIR;
@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
             o.wander = true;
             o.questLimit = plain.questByStep;
             o.roadSteps = plain.roadSteps;
+            o.roadStates = plain.roadStates;
             log.note(0, "the road after random talks, examinations, choices and warps");
         }
         faults += play(dataDir, o).faults;
@@ -124,4 +125,14 @@ int main(int argc, char** argv) {
     }
     fmt::print("mirel-playtest: {} fault{}\n", faults, faults == 1 ? "" : "s");
     return faults == 0 ? 0 : 1;
+}
+
+// A package the game cannot read (a damaged clip or data file) ends the run in one line.
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "mirel-playtest: stopped: {}\n", e.what());
+        return 2;
+    }
 }
