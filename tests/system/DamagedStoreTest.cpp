@@ -39,7 +39,8 @@ struct Game {
         tables.reset();
         so.reset();
         so = dir.open();
-        pro = std::make_unique<Pro>(Pro::Links{[this] { return so.get(); }, [this] { return tables.get(); }, {}, {}, {}, {}});
+        pro = std::make_unique<Pro>(
+            Pro::Links{[this] { return so.get(); }, [this] { return tables.get(); }, {}, {}, {}, {}});
         tables = std::make_unique<Tables>(texts, pro.get());
         pro->createPlayData();
         tables->loadStageData();
@@ -76,14 +77,17 @@ TEST(DamagedStore, TheBackupsProgressSurvivesAndThePlayerReachesIt) {
         bool panel;  // the recovery panel asks the player; else the backup is taken silently
     };
     const std::vector<Case> cases = {
-        {"ini row missing", [&](const fs::path& db) { rawSql(db, "DELETE FROM " + table + " WHERE key='ini'"); }, false},
+        {"ini row missing", [&](const fs::path& db) { rawSql(db, "DELETE FROM " + table + " WHERE key='ini'"); },
+         false},
         {"table empty", [&](const fs::path& db) { rawSql(db, "DELETE FROM " + table); }, false},
         {"every value NULL", [&](const fs::path& db) { rawSql(db, "UPDATE " + table + " SET value=NULL"); }, false},
         {"ini 0", [&](const fs::path& db) { rawSql(db, "UPDATE " + table + " SET value='0' WHERE key='ini'"); }, false},
         {"a column missing",
          [&](const fs::path& db) {
-             rawSql(db, "CREATE TABLE t2 (key TEXT NOT NULL PRIMARY KEY, value TEXT); INSERT INTO t2 SELECT key, value FROM " +
-                            table + "; DROP TABLE " + table + "; ALTER TABLE t2 RENAME TO " + table);
+             rawSql(
+                 db,
+                 "CREATE TABLE t2 (key TEXT NOT NULL PRIMARY KEY, value TEXT); INSERT INTO t2 SELECT key, value FROM " +
+                     table + "; DROP TABLE " + table + "; ALTER TABLE t2 RENAME TO " + table);
          },
          false},
         {"table page damaged", [](const fs::path& db) { flipBytes(db, 4096, 200); }, true},
@@ -165,7 +169,8 @@ TEST(DamagedStore, AStatementThatFailsInAFlushShowsItsOwnMessage) {
     auto so = d.open();
     so->data["a"] = 1;
     ASSERT_TRUE(so->flush());
-    rawSql(d.db(), "CREATE TRIGGER refuse BEFORE UPDATE ON etc_data_mirel BEGIN SELECT RAISE(ABORT, 'this key is kept'); END");
+    rawSql(d.db(),
+           "CREATE TRIGGER refuse BEFORE UPDATE ON etc_data_mirel BEGIN SELECT RAISE(ABORT, 'this key is kept'); END");
     so->data["a"] = 2;
     EXPECT_FALSE(so->flush());
     ASSERT_EQ(d.shown->size(), 1u);
