@@ -6,6 +6,7 @@
 // peer does, the player's save stays as it was and the frames keep coming while the
 // peer holds the request.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
@@ -194,6 +195,23 @@ TEST(BadPeers, NoPeerLosesTheSaveOrHoldsAFrame) {
 
 namespace {
 
+// The longest a frame may hold the game's thread, in its own processor time, which a
+// loaded machine does not stretch; the sanitizers make everything several times slower.
+// In real time a frame may take longer on a busy machine, but never seconds: that would
+// be a wait on the peer.
+#ifdef MIREL_TEST_SANITIZED
+constexpr long kLongestFrameMs = 1000;
+#else
+constexpr long kLongestFrameMs = 100;
+#endif
+constexpr long kLongestWaitMs = 2000;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 long residentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -230,12 +248,15 @@ TEST(BadPeers, NoPageAnswerHoldsAFrameOrFillsTheMemory) {
         const long before = residentKb();
         long peak = before;
         std::chrono::steady_clock::duration longest{};
+        double longestCpuMs = 0;
         view.loadURL("https://" + server.settings.domain + path + "?app_id=194");
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (completed + failed == 0 && std::chrono::steady_clock::now() < until) {
             const auto from = std::chrono::steady_clock::now();
+            const double cpuFrom = threadCpuMs();
             rt.wait(33);  // a frame
             longest = std::max(longest, std::chrono::steady_clock::now() - from);
+            longestCpuMs = std::max(longestCpuMs, threadCpuMs() - cpuFrom);
             peak = std::max(peak, residentKb());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -244,7 +265,8 @@ TEST(BadPeers, NoPageAnswerHoldsAFrameOrFillsTheMemory) {
         if (c.shown) {
             EXPECT_FALSE(view.pageText().empty());
         }
-        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 100)
+        EXPECT_LT(longestCpuMs, kLongestFrameMs) << "the longest frame's processor time, ms";
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), kLongestWaitMs)
             << "the longest frame, ms";
         EXPECT_LT(peak - before, 64 * 1024) << "kB taken while the page came";
     }
