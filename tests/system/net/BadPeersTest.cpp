@@ -199,10 +199,14 @@ namespace {
 // loaded machine does not stretch; the sanitizers make everything several times slower.
 // In real time a frame may take longer on a busy machine, but never seconds: that would
 // be a wait on the peer.
+// Memory is judged by what the process holds, which the sanitizers' quarantine of freed
+// blocks swells.
 #ifdef MIREL_TEST_SANITIZED
 constexpr long kLongestFrameMs = 1000;
+constexpr long kMostTakenKb = 512 * 1024;
 #else
 constexpr long kLongestFrameMs = 100;
+constexpr long kMostTakenKb = 64 * 1024;
 #endif
 constexpr long kLongestWaitMs = 2000;
 
@@ -268,7 +272,7 @@ TEST(BadPeers, NoPageAnswerHoldsAFrameOrFillsTheMemory) {
         EXPECT_LT(longestCpuMs, kLongestFrameMs) << "the longest frame's processor time, ms";
         EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), kLongestWaitMs)
             << "the longest frame, ms";
-        EXPECT_LT(peak - before, 64 * 1024) << "kB taken while the page came";
+        EXPECT_LT(peak - before, kMostTakenKb) << "kB taken while the page came";
     }
     ASSERT_TRUE(call(rt, "https://" + server.settings.domain + "/stand-in/fail?path=" + path + "&mode=ok").succeeded());
     net::setCaFile("");
