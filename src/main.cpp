@@ -42,6 +42,17 @@ static int play(int argc, char** argv) {
         return 2;
     }
 
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    // One game at a time on one save: a second one's writes would meet the first's.
+    const auto held = rt::files::lockDirectory(dataDir);
+    if (!held) {
+        fmt::print(stderr, "mirel: the game is already running with the data directory {}\n", dataDir);
+        return 1;
+    }
+    // Copies that a kill cut short; none of this process has begun yet.
+    rt::files::removeScratch(dataDir);
+
     AppRunner::Options options;
     options.appDir = appDirectory();
     options.storageDir = dataDir;

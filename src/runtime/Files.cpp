@@ -1,9 +1,11 @@
 #include "runtime/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,10 +18,22 @@ namespace rt::files {
 
 namespace {
 
+constexpr const char* kScratchMark = ".part";
+constexpr const char* kLockName = ".lock";
+
 // A scratch name beside the target, unique enough for one process.
 fs::path scratchFor(const fs::path& target) {
     static std::mt19937_64 gen{std::random_device{}()};
-    return target.parent_path() / ("." + target.filename().string() + ".part" + std::to_string(gen() % 1000000));
+    return target.parent_path() / ("." + target.filename().string() + kScratchMark + std::to_string(gen() % 1000000));
+}
+
+// A name that scratchFor gives: ".", a name, the mark and digits only.
+bool isScratchName(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const auto mark = name.rfind(kScratchMark);
+    if (mark == std::string::npos || mark < 2) return false;
+    const std::string digits = name.substr(mark + std::char_traits<char>::length(kScratchMark));
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool syncFile(const fs::path& p) {
@@ -136,6 +150,29 @@ void readTextAsync(const fs::path& p, std::function<void(std::optional<std::stri
     // for the runtime, so it never runs inside the caller.
     auto text = readText(p);
     postToLoop([done = std::move(done), text = std::move(text)]() mutable { done(std::move(text)); });
+}
+
+std::optional<Handle> lockDirectory(const fs::path& dir) {
+    const fs::path file = dir / kLockName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Handle();
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (held) return std::nullopt;
+        return Handle();
+    }
+    return Handle([fd] { ::close(fd); });
+}
+
+int removeScratch(const fs::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file(ec) || !isScratchName(entry.path().filename().string())) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 fs::path defaultStorageDir() {

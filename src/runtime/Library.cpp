@@ -92,10 +92,16 @@ std::shared_ptr<const ClipSymbol> Library::symbol(const std::string& name) const
     const auto unread = unread_.find(name);
     if (unread == unread_.end()) return nullptr;
     const std::string file = unread->second;
-    unread_.erase(unread);
-    for (const std::string& fault : readClipFile(appDir_ / "clips" / file)) logLine("clips: " + fault);
+    // The index was made with the package: a file that no longer reads as it did is
+    // damaged, and a game without its clip could only show a black screen.
+    const auto faults = readClipFile(appDir_ / "clips" / file);
+    for (const std::string& fault : faults) logLine("clips: " + fault);
+    if (!faults.empty()) throw PackageError("the app package is damaged: clips/" + faults.front());
+    unread_.erase(name);
     it = symbols_.find(name);
-    return it == symbols_.end() ? nullptr : it->second;
+    if (it == symbols_.end())
+        throw PackageError("the app package is damaged: clips/" + file + " has no symbol \"" + name + "\"");
+    return it->second;
 }
 
 ClipPtr Library::createClip(const std::string& name) {

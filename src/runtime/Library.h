@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "runtime/MovieClip.h"
 
 namespace rt {
+
+// A file of the app package that the game cannot do without is missing or damaged; the
+// run ends with this line ("clips/Title.yaml:3: ...").
+struct PackageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Library {
 public:
@@ -33,6 +40,8 @@ public:
     // are decoded when it is first drawn.
     [[nodiscard]] BitmapDataPtr picture(const std::string& name);
 
+    // Null for a name no clip file holds. Throws PackageError when the file the index
+    // names for it cannot be read, is damaged, or does not hold it.
     [[nodiscard]] std::shared_ptr<const ClipSymbol> symbol(const std::string& name) const;
     // A new clip of the named symbol; null when there is none.
     [[nodiscard]] ClipPtr createClip(const std::string& name);

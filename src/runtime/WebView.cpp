@@ -132,6 +132,17 @@ std::string withJapaneseBreaks(const std::string& html) {
     return out;
 }
 
+// The beginning of a long page, cut before a tag so that no tag or character is split.
+std::string beginningOf(const std::string& html, std::size_t most) {
+    if (html.size() <= most) return html;
+    std::size_t cut = html.rfind('<', most);
+    if (cut == std::string::npos || cut == 0) {
+        cut = most;
+        while (cut > 0 && (static_cast<unsigned char>(html[cut]) & 0xC0) == 0x80) --cut;
+    }
+    return html.substr(0, cut);
+}
+
 }  // namespace
 
 void WebView::setFetcher(Fetch fetch) { fetcher() = std::move(fetch); }
@@ -372,7 +383,10 @@ void WebView::show(const std::string& html, const std::string& url) {
     title_.clear();
     page_ = std::make_unique<Page>(*this);
     page_->baseUrl = url;
-    page_->doc = litehtml::document::createFromUTF8(withJapaneseBreaks(html).c_str(), page_.get(), &page_->context);
+    // The view does not scroll, so only a page's beginning is ever seen, and laying out
+    // the whole of a long one would hold the frame for as long as it takes.
+    const std::string laidOut = withJapaneseBreaks(beginningOf(html, MAX_LAYOUT_BYTES));
+    page_->doc = litehtml::document::createFromUTF8(laidOut.c_str(), page_.get(), &page_->context);
     redraw();
 }
 

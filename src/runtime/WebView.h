@@ -6,6 +6,7 @@
 // load ends in the error event. A tap on a link first asks the location-changing
 // listeners, which may cancel it; otherwise the view follows it.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,11 @@ public:
     using FetchDone = std::function<void(std::optional<std::string> body, const std::string& error)>;
     using Fetch = std::function<void(const std::string& url, FetchDone done)>;
     static void setFetcher(Fetch fetch);
+    // The longest page a fetcher hands over; a longer answer is a failed load.
+    static constexpr std::size_t MAX_PAGE_BYTES = 256u << 10;
+    // The most of a page that is laid out: its beginning, which fills the port many times
+    // over, in well under a frame.
+    static constexpr std::size_t MAX_LAYOUT_BYTES = 8u << 10;
 
     WebView();
     ~WebView();

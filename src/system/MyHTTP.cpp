@@ -20,6 +20,7 @@ bool MyHTTP::_request(const std::string& url_usiro, const net::FormFields& req_p
     request.method = net::HttpRequest::Method::Post;
     request.url = url;
     request.body = net::formEncode(req_para);
+    request.maxReplyBytes = MAX_REPLY_BYTES;
     transfer_ = net::transport().send(std::move(request), [this](const net::HttpResponse& r) {
         if (!r.succeeded()) {
             end({{"as_stat", std::to_string(AS_STAT_ERROR)}, {"http_stat", "error"}});

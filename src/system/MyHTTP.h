@@ -4,6 +4,7 @@
 // time-out of 5 seconds or a failure, and its callback runs after the client is free
 // again, so a callback may send the next request at once.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,9 @@ class MyHTTP {
 public:
     static constexpr int AS_STAT_COMPLETE = 1, AS_STAT_TIMEOUT = 8, AS_STAT_ERROR = 9;
     static constexpr std::int64_t TIMEOUT_MS = 5000;
+    // A reply carries a few short values, or one save (base64) of at most the size an
+    // import accepts.
+    static constexpr std::size_t MAX_REPLY_BYTES = 128u << 10;
 
     // `as_stat` and `http_stat`, then every pair of the reply body.
     using Result = std::map<std::string, std::string>;

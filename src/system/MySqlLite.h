@@ -37,8 +37,9 @@ public:
     void sendSaveData(SendResult res_func) override;
     void sendSaveCan(const std::string& savekey, const std::string& rand_id, OkResult res_func) override;
     void getSaveData(const std::string& savekey, const std::string& rand_id, OkResult res_func) override;
-    // The largest save an import accepts.
-    static constexpr std::size_t MAX_IMPORT_BYTES = 32u << 20;
+    // The largest save an import accepts, and so the largest one sent: a save is a few
+    // pages of the database, this is many times that.
+    static constexpr std::size_t MAX_IMPORT_BYTES = 64u << 10;
 
     const std::string appPrefix;
     std::unique_ptr<OneSQL> oneSQL;

@@ -22,6 +22,9 @@ namespace {
 
 const std::string kAppId = std::to_string(Main::appID);
 
+// The download's reply carries the largest save an import accepts, base64 and all.
+static_assert(MyHTTP::MAX_REPLY_BYTES > MySqlLite::MAX_IMPORT_BYTES / 3 * 4 + 4096);
+
 std::optional<std::string> readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -96,7 +99,8 @@ void MySqlLite::sendSaveData(SendResult res_func) {
 
 void MySqlLite::uploadBackup() {
     const auto bytes = readBytes(oneSQL->dbFileBackup);
-    if (!bytes || bytes->empty()) return sendFailed();
+    // No device would take a larger one in.
+    if (!bytes || bytes->empty() || bytes->size() > MAX_IMPORT_BYTES) return sendFailed();
     http_->_request(
         "ikou_ver2/save_json.php",
         {{"jsonStr", net::base64Encode(*bytes)}, {"savekey", savekey_}, {"rand_id", rand_id_}, {"app_id", kAppId}},
@@ -181,6 +185,9 @@ void MySqlLite::swapIn() {
     if (!key || *key != savekey_) return receiveFailed(true, true);
 
     torikomiSaikidou = true;
+    // The player chose this save over their own: it becomes the backup as well, or the
+    // next start would take the backup back if the imported save holds less play.
+    rt::files::copyOver(oneSQL->dbFile, oneSQL->dbFileBackup);
     rt::files::remove(oneSQL->dbFileTmp);
     http_->_request("ikou_ver2/save_comp.php", {{"savekey", savekey_}, {"rand_id", rand_id_}, {"app_id", kAppId}},
                     [](const MyHTTP::Result&) {});

@@ -62,6 +62,24 @@ OneSQL::~OneSQL() {
 
 std::int64_t OneSQL::getSpaceSIze() const { return config_.freeSpace(config_.storageDir); }
 
+namespace {
+
+// A quick check reads every page of the file once: cheap at the size of a save, and
+// it finds what a schema read alone does not (a damaged table or index page).
+bool passesQuickCheck(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    if (ok) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        ok = text != nullptr && std::string(text) == "ok";
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+}  // namespace
+
 bool OneSQL::openConn(sqlite3** conn, const fs::path& file, bool create) {
     const int flags = create ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
     sqlite3* db = nullptr;
@@ -71,6 +89,7 @@ bool OneSQL::openConn(sqlite3** conn, const fs::path& file, bool create) {
     if (rc == SQLITE_OK && create) {
         // A rollback journal with full syncs: a save is whole or absent after any crash.
         rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && !passesQuickCheck(db)) rc = SQLITE_CORRUPT;
     }
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
@@ -92,39 +111,92 @@ void OneSQL::finalizeWriteStatements() {
     writeStmts_.clear();
 }
 
-// True when the file opens as a database whose table holds at least one row.
-bool OneSQL::tableHoldsRows(const fs::path& file) const {
-    if (!rt::files::exists(file)) return false;
-    sqlite3* db = nullptr;
-    bool rows = false;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT 1 FROM " + tableName() + " LIMIT 1";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) rows = sqlite3_step(st) == SQLITE_ROW;
-        sqlite3_finalize(st);
-    }
-    sqlite3_close_v2(db);
-    return rows;
-}
-
-// A database that is missing, empty or without its table has nothing to lose; when
-// the backup holds progress, the backup is the save.
-bool OneSQL::needsRestoreFromBackup() {
-    if (connIns_ == nullptr) return false;
+std::int64_t OneSQL::progressIn(sqlite3* db) const {
+    if (db == nullptr || !tableUsable(db)) return -1;
     sqlite3_stmt* st = nullptr;
-    const std::string sql = "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?";
-    bool hasTable = false;
-    if (sqlite3_prepare_v2(connIns_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        const std::string name = tableName();
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        hasTable = sqlite3_step(st) == SQLITE_ROW;
+    const std::string sql = "SELECT key, value FROM " + tableName() + " WHERE key IN ('ini', 'stageStatArr')";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return -1;
+    bool started = false;
+    std::int64_t steps = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const std::string key = k ? k : "", value = v ? v : "";
+        if (key == "ini") {
+            const double n = decodeNumberText(value);
+            started = n == n && n != 0;
+        } else {
+            for (const StoreValue& step : csvToArray(value, "A")) {
+                const double n = decodeNumberText(step.asText());
+                if (n == n && n > 0) steps += static_cast<std::int64_t>(n);
+            }
+        }
     }
     sqlite3_finalize(st);
-    return !hasTable && tableHoldsRows(dbFileBackup);
+    if (rc != SQLITE_DONE) return -1;
+    return started ? 1 + steps : 0;
+}
+
+std::int64_t OneSQL::progressIn(const fs::path& file) const {
+    if (!rt::files::exists(file)) return -1;
+    sqlite3* db = nullptr;
+    std::int64_t progress = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && passesQuickCheck(db))
+        progress = progressIn(db);
+    sqlite3_close_v2(db);
+    return progress;
+}
+
+// The table exists with the three columns every statement of the store names.
+bool OneSQL::tableUsable(sqlite3* db) const {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT name FROM pragma_table_info(?)";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    const std::string name = tableName();
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    std::set<std::string> columns;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* c = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (c != nullptr) columns.insert(c);
+    }
+    sqlite3_finalize(st);
+    return columns.count("key") && columns.count("value") && columns.count("type");
+}
+
+bool OneSQL::tableExists(sqlite3* db) const {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT 1 FROM sqlite_master WHERE name=?";
+    bool found = false;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        const std::string name = tableName();
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        found = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+// A database that holds less play than its backup (missing, empty, without its table
+// or its first-run values, all its values lost) has nothing to lose: the backup is the
+// save. The backup is always an earlier copy of the database, so only damage makes it
+// the one that holds more.
+bool OneSQL::needsRestoreFromBackup() {
+    if (connIns_ == nullptr) return false;
+    return progressIn(connIns_) < progressIn(dbFileBackup);
+}
+
+bool OneSQL::copyToBackup() {
+    if (progressIn(dbFile) < progressIn(dbFileBackup)) {
+        std::fprintf(stderr, "[OneSQL] バックアップの方が進んでいるため、バックアップを残しました。\n");
+        return false;
+    }
+    return rt::files::copyOver(dbFile, dbFileBackup);
 }
 
 void OneSQL::_open() {
     if (openErrFlg_ != ERR_OK) return;
+    // A file that is no database, or one with a damaged page, fails here.
     if (connIns_ == nullptr && !openConn(&connIns_, dbFile, true)) openErrFlg_ = ERR_WRITE;
     if (connIns_ != nullptr && needsRestoreFromBackup() && autoRekabari_ == 0) {
         autoRekabari_ = 1;
@@ -134,6 +206,11 @@ void OneSQL::_open() {
             _open();
             return;
         }
+        openErrFlg_ = ERR_WRITE;
+    }
+    // A table that every statement would fail on is a damaged save too.
+    if (connIns_ != nullptr && tableExists(connIns_) && !tableUsable(connIns_)) {
+        closeConn(&connIns_);
         openErrFlg_ = ERR_WRITE;
     }
     if (connIns_ != nullptr && !firstOpenDone_) {
@@ -187,7 +264,7 @@ void OneSQL::backupEXE() {
     // Closing and reopening makes sure nothing of the write connection is held back.
     closeConn(&connIns_);
     bool ok = openConn(&connIns_, dbFile, true);
-    if (ok) ok = rt::files::copyOver(dbFile, dbFileBackup);
+    if (ok) ok = copyToBackup();
     if (!wasOpen) closeConn(&connIns_);
     if (ok) backUpupdFlg_ = 0;
 }
@@ -200,7 +277,7 @@ bool OneSQL::backupNow() {
         closeConn(&connIns_);
         ok = openConn(&connIns_, dbFile, true);
     }
-    if (ok) ok = rt::files::copyOver(dbFile, dbFileBackup);
+    if (ok) ok = copyToBackup();
     if (ok) backUpupdFlg_ = 0;
     return ok;
 }

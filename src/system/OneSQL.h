@@ -120,11 +120,20 @@ public:
 private:
     bool openConn(sqlite3** conn, const std::filesystem::path& file, bool create);
     void closeConn(sqlite3** conn);
-    bool tableHoldsRows(const std::filesystem::path& file) const;
+    // How far the play in a database has come: -1 when its table cannot be read, 0
+    // before the first-run values were written, else 1 plus every episode's step.
+    // A copy never goes from a database to one that holds more.
+    [[nodiscard]] std::int64_t progressIn(sqlite3* db) const;
+    [[nodiscard]] std::int64_t progressIn(const std::filesystem::path& file) const;
+    [[nodiscard]] bool tableUsable(sqlite3* db) const;
+    [[nodiscard]] bool tableExists(sqlite3* db) const;
     bool needsRestoreFromBackup();
+    // False, and nothing copied, when the backup holds more progress than the database.
+    bool copyToBackup();
     void _backup();
     void firstRunBackup();
     void sqlError(sqlite3* conn, int rc);
+    void sqlError(int rc, const std::string& message);
     sqlite3_stmt* prepared(const std::string& sql);
     void finalizeWriteStatements();
     sqlite3* connOf(Conn c) const;

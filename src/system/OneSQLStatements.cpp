@@ -64,12 +64,13 @@ sqlite3* OneSQL::connOf(Conn c) const {
     return nullptr;
 }
 
-void OneSQL::sqlError(sqlite3* conn, int rc) {
+void OneSQL::sqlError(sqlite3* conn, int rc) { sqlError(rc, conn ? sqlite3_errmsg(conn) : ""); }
+
+void OneSQL::sqlError(int rc, const std::string& message) {
     if (isStorageFailure(rc)) {
         disp_err_pop(storageText(getSpaceSIze()));
         return;
     }
-    const std::string message = conn ? sqlite3_errmsg(conn) : "";
     disp_err_pop("SQLエラー<br>-------------------<br>" + std::string("<br>") + std::to_string(rc) + "<br>" + message +
                  "<br>" + sqlite3_errstr(rc));
 }
@@ -180,11 +181,16 @@ bool OneSQL::flush(StoreData& data, StoreData& dataLast, std::set<std::string>& 
     };
     std::vector<Written> written;
     int failedRc = SQLITE_OK;
+    std::string failedMessage;  // read at the failure: the rollback resets the connection's own
+    const auto fail = [&](int rc) {
+        failedRc = rc;
+        failedMessage = sqlite3_errmsg(connIns_);
+    };
     auto run = [&](const std::string& sql, const std::string& key, const std::string* value, const std::string* type) {
         if (failedRc != SQLITE_OK) return;
         sqlite3_stmt* st = prepared(sql);
         if (st == nullptr) {
-            failedRc = sqlite3_errcode(connIns_);
+            fail(sqlite3_errcode(connIns_));
             return;
         }
         sqlite3_reset(st);
@@ -193,8 +199,8 @@ bool OneSQL::flush(StoreData& data, StoreData& dataLast, std::set<std::string>& 
         if (value) bindText(st, ":value", *value);
         if (type) bindText(st, ":type", *type);
         const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) fail(rc == SQLITE_OK ? SQLITE_ERROR : rc);
         sqlite3_reset(st);
-        if (rc != SQLITE_DONE) failedRc = rc == SQLITE_OK ? SQLITE_ERROR : rc;
     };
 
     int rc = sqlite3_exec(connIns_, "BEGIN", nullptr, nullptr, nullptr);
@@ -236,12 +242,12 @@ bool OneSQL::flush(StoreData& data, StoreData& dataLast, std::set<std::string>& 
     }
     if (failedRc == SQLITE_OK) {
         rc = sqlite3_exec(connIns_, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) failedRc = rc;
+        if (rc != SQLITE_OK) fail(rc);
     }
     if (failedRc != SQLITE_OK) {
         // Nothing of this flush is kept; its changes stay pending in `data`.
         sqlite3_exec(connIns_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlError(connIns_, failedRc);
+        sqlError(failedRc, failedMessage);
         return false;
     }
     for (auto& w : written) {

@@ -45,8 +45,9 @@ rt::Handle installOnlineHttp(const AppSettings& settings) {
         auto f = weak.lock();
         if (!f) return done(std::nullopt, "ネットワークを使えません: " + url);
         const std::uint64_t id = f->next++;
-        f->inFlight[id] = net::transport().send(
-            {net::HttpRequest::Method::Get, url, ""}, [weak, id, url, done = std::move(done)](net::HttpResponse r) {
+        net::HttpRequest request{net::HttpRequest::Method::Get, url, "", rt::WebView::MAX_PAGE_BYTES};
+        f->inFlight[id] =
+            net::transport().send(std::move(request), [weak, id, url, done = std::move(done)](net::HttpResponse r) {
                 if (auto held = weak.lock()) {
                     held->inFlight[id].release();
                     held->inFlight.erase(id);

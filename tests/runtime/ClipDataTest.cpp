@@ -191,7 +191,9 @@ TEST(Library, IndexedClipsAreReadOnFirstUse) {
     std::ofstream(dir / "clips" / "cover.yaml") << kCover;
     std::ofstream(dir / "outside.yaml") << kCover;
     std::ofstream(dir / "clips" / Library::kClipIndex)
-        << "Loading cover.yaml\nSpinner cover.yaml\nElsewhere ../outside.yaml\nGone gone.yaml\nmalformed\n";
+        << "Loading cover.yaml\nSpinner cover.yaml\nElsewhere ../outside.yaml\nGone gone.yaml\nmalformed\n"
+        << "Broken broken.yaml\nMoved cover.yaml\n";
+    std::ofstream(dir / "clips" / "broken.yaml") << "Broken:\n  children: [ {name: a, \n";
 
     Library lib(dir);
     EXPECT_TRUE(lib.indexClips().empty());
@@ -201,11 +203,23 @@ TEST(Library, IndexedClipsAreReadOnFirstUse) {
     EXPECT_TRUE(clip->child<Bitmap>("cover"));
     EXPECT_TRUE(lib.symbol("Spinner")) << "the file's other symbols came with it";
     EXPECT_EQ(lib.symbol("Elsewhere"), nullptr);
-    EXPECT_EQ(lib.symbol("Gone"), nullptr);
-    EXPECT_EQ(lib.symbol("Gone"), nullptr);
+    // A clip the index promises and its file cannot give is a damaged package: it ends the
+    // run with a line that names the file, every time it is asked for.
+    for (const auto& [name, file] : std::vector<std::pair<std::string, std::string>>{
+             {"Gone", "gone.yaml"}, {"Broken", "broken.yaml"}, {"Moved", "cover.yaml"}}) {
+        for (int asked = 0; asked < 2; ++asked) {
+            try {
+                (void)lib.symbol(name);
+                ADD_FAILURE() << name << " gave no error";
+            } catch (const PackageError& e) {
+                EXPECT_NE(std::string(e.what()).find("clips/" + file), std::string::npos) << e.what();
+            }
+        }
+    }
 
     // Without an index every file is read at once, as before.
     fs::remove(dir / "clips" / Library::kClipIndex);
+    fs::remove(dir / "clips" / "broken.yaml");
     Library plain(dir);
     EXPECT_TRUE(plain.indexClips().empty());
     fs::remove(dir / "clips" / "cover.yaml");

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -48,4 +50,38 @@ TEST(Files, MissingFilesAnswerPlainly) {
     EXPECT_FALSE(files::exists(d.path / "b"));
     EXPECT_FALSE(files::readText(d.path / "none").has_value());
     EXPECT_GT(files::freeSpace(d.path), 0);
+}
+
+TEST(Files, ADirectoryIsHeldByOneHolderUntilItLetsGo) {
+    TempDir d;
+    auto first = files::lockDirectory(d.path);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(*first);
+    EXPECT_FALSE(files::lockDirectory(d.path).has_value()) << "a second holder is refused";
+    // Another process is refused as well, and a holder that dies lets go with it.
+    const pid_t child = ::fork();
+    if (child == 0) _exit(files::lockDirectory(d.path).has_value() ? 1 : 0);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    first->reset();
+    EXPECT_TRUE(files::lockDirectory(d.path).has_value());
+}
+
+TEST(Files, OnlyScratchFilesOfCopiesAreCleared) {
+    TempDir d;
+    const std::vector<std::pair<std::string, bool>> names = {
+        {".mirelDB_BACKUP.db.part123456", true},
+        {".mirelDB.db.part7", true},
+        {"mirelDB.db", false},
+        {"mirelDB_BACKUP.db", false},
+        {".mirelDB.db.part", false},
+        {"notes.part12", false},
+        {".settings.part1x", false},
+        {".part12", false},
+    };
+    for (const auto& [name, scratch] : names) ASSERT_TRUE(files::writeText(d.path / name, "x"));
+    EXPECT_EQ(files::removeScratch(d.path), 2);
+    for (const auto& [name, scratch] : names) EXPECT_EQ(files::exists(d.path / name), !scratch) << name;
+    EXPECT_EQ(files::removeScratch(d.path / "absent"), 0);
 }

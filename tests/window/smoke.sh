@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real window under a virtual X display: it opens with its icon, shows the title through
-# the cover, answers a real click with a scene change, and ends cleanly on SIGTERM.
+# the cover, answers a real click with a scene change, and ends cleanly on SIGTERM. It
+# clears the scratch files a killed copy left, and a second game on the same data
+# directory says in one line that the first runs, and ends before it opens the save.
 # Usage: smoke.sh PATH_TO_MIREL
 set -euo pipefail
 game="$1"
@@ -16,9 +18,20 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 unset SDL_VIDEODRIVER
 # The display libraries keep allocations of their own to the end; leaks are the unit tests' job.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+mkdir -p "$work/data"
+echo "half a copy" >"$work/data/.mirelDB_BACKUP.db.part123456"
+echo "kept" >"$work/data/notes.part7"
 DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!
 for _ in $(seq 100); do grep -q "appStartCallback" "$work/game.log" && break; sleep 0.1; done
+[ ! -e "$work/data/.mirelDB_BACKUP.db.part123456" ] || { echo "the scratch file was left"; exit 1; }
+[ -e "$work/data/notes.part7" ] || { echo "a file of another kind was removed"; exit 1; }
+
+second=0
+DISPLAY="$display" SDL_AUDIODRIVER=dummy timeout 20 "$game" --data-dir "$work/data" >"$work/second.log" 2>&1 || second=$?
+[ "$second" -eq 1 ] || { echo "the second game's status: $second"; cat "$work/second.log"; exit 1; }
+[ "$(wc -l <"$work/second.log")" -eq 1 ] && grep -q "already running with the data directory" "$work/second.log" ||
+    { echo "the second game did not say it in one line:"; cat "$work/second.log"; exit 1; }
 sleep 1.5
 # A loaded machine can be slow to map the window and set its icon: look for a while.
 window="" icon=""
@@ -43,4 +56,4 @@ status=0
 wait "$game_pid" || status=$?
 grep -q "exitCallback() @ アプリ終了。" "$work/game.log" || { echo "no clean exit"; cat "$work/game.log"; exit 1; }
 [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
-echo "window smoke: opened, answered a click, ended cleanly"
+echo "window smoke: opened, answered a click, refused a second game, ended cleanly"

@@ -303,13 +303,22 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
             return;
         }
         const RouteStep& s = o_.route.steps[next_];
-        if (roadSteps_.size() <= next_) roadSteps_.push_back(g.getMissionStep());
+        if (roadSteps_.size() <= next_) {
+            roadSteps_.push_back(g.getMissionStep());
+            roadStates_.push_back(fieldState(g));
+        }
         const bool errand =
             s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob || s.kind == RouteStep::Kind::Event;
         if (errand && interruptions_ == 0 && (cleared_ || passedByTheStory(g))) {
             // Random play got there first; a cleared day leaves only the way to the closing scene.
             log_.note(d_.frameCount(), "route step {} ({}) is passed: the story is at mission step {}{}", next_ + 1,
                       describe(s), g.getMissionStep(), cleared_ ? ", the day cleared" : "");
+            ++next_;
+            return;
+        }
+        std::string effect;
+        if (errand && interruptions_ == 0 && effectInState(g, effect)) {
+            log_.note(d_.frameCount(), "route step {} ({}) is done already: {}", next_ + 1, describe(s), effect);
             ++next_;
             return;
         }
@@ -344,6 +353,42 @@ bool Player::passedByTheStory(const GAME_BASE& g) const {
     const auto& road = o_.roadSteps;
     if (next_ + 1 >= road.size()) return false;
     return road[next_ + 1] > road[next_] && g.getMissionStep() >= road[next_ + 1];
+}
+
+FieldState Player::fieldState(const GAME_BASE& g) {
+    FieldState state;
+    // Items are numbered from 1; no episode has more than a few.
+    for (int n = 1; n <= 32; ++n) state["item " + std::to_string(n)] = g.getHaveItem(n) ? 1 : 0;
+    for (int k = 1; k <= g.getCharNum(); ++k) state["talk " + std::to_string(k)] = g.getTalkStat(k);
+    for (int i = 1; g.getStageEventBalloon(i); ++i) state["event " + std::to_string(i)] = g.getStageEventStat(i);
+    return state;
+}
+
+bool Player::effectInState(const GAME_BASE& g, std::string& effect) const {
+    const auto& road = o_.roadStates;
+    if (next_ + 1 >= road.size()) return false;
+    const FieldState& before = road[next_];
+    const FieldState& after = road[next_ + 1];
+    const FieldState now = fieldState(g);
+    const auto at = [](const FieldState& s, const std::string& k) {
+        const auto it = s.find(k);
+        return it == s.end() ? 0 : it->second;
+    };
+    bool itemsHeld = false, allAsLeft = true, changed = false;
+    effect.clear();
+    for (const auto& [key, value] : after) {
+        if (at(before, key) == value) continue;
+        changed = true;
+        const bool gained = key.rfind("item ", 0) == 0 && value == 1;
+        if (at(now, key) == value) {
+            effect += (effect.empty() ? "" : ", ") + key + " " + std::to_string(value);
+            if (gained) itemsHeld = true;
+        } else {
+            allAsLeft = false;
+            if (gained) return false;  // an item the step brings is not held yet
+        }
+    }
+    return changed && (itemsHeld || allAsLeft);
 }
 
 void Player::checkSave() {
@@ -425,7 +470,7 @@ EpisodeResult Player::run() {
     }());
     fmt::print("mirel-playtest: {}: {} route steps of {} done\n", o_.route.episode, next_, o_.route.steps.size());
     for (const auto& r : order_) fmt::print("mirel-playtest: reached {}\n", r);
-    return {faults_, questByStep_, roadSteps_, areasShot_};
+    return {faults_, questByStep_, roadSteps_, roadStates_, areasShot_};
 }
 
 EpisodeResult playEpisode(Driver& d, const EpisodeOptions& o, Transcript& log) { return Player(d, o, log).run(); }

@@ -27,6 +27,9 @@
 
 namespace playtest {
 
+// What a route step can change in the field, by name ("item 2", "talk 4", "event 1").
+using FieldState = std::map<std::string, int>;
+
 struct EpisodeOptions {
     Route route;
     int stageNo = 1;  // the episode's number in play order
@@ -41,6 +44,10 @@ struct EpisodeOptions {
     // The mission step at the start of each route step on the plain road; empty: not known.
     // With it, a step whose part of the story random play has already done is passed.
     std::vector<int> roadSteps;
+    // The field's state at the start of each route step on the plain road; empty: not
+    // known. With it, a step whose effect on the state (an item held, a find counted, a
+    // talk played, an event examined) random play has already brought about is passed.
+    std::vector<FieldState> roadStates;
     // Looked at before each move of the player; answering false ends the play there,
     // without the end's checks (an onlooker that has seen what it came for).
     std::function<bool()> look;
@@ -52,9 +59,10 @@ struct EpisodeOptions {
 
 struct EpisodeResult {
     int faults = 0;
-    std::map<int, int> questByStep;   // the latest quest step shown at each mission step, before the clear
-    std::vector<int> roadSteps;       // the mission step at the start of each route step taken
-    std::set<std::string> areasShot;  // the warp tags photographed, with areaShots
+    std::map<int, int> questByStep;      // the latest quest step shown at each mission step, before the clear
+    std::vector<int> roadSteps;          // the mission step at the start of each route step taken
+    std::vector<FieldState> roadStates;  // the field's state at the start of each route step taken
+    std::set<std::string> areasShot;     // the warp tags photographed, with areaShots
 };
 
 // The transcript says how far the route got.

@@ -128,6 +128,11 @@ private:
     // Whether random play has done route step `next_`'s part already: on the plain road it
     // raised the mission step, and the story stands at least that far now.
     [[nodiscard]] bool passedByTheStory(const GAME_BASE& g) const;
+    static FieldState fieldState(const GAME_BASE& g);
+    // Whether route step `next_`'s effect on the plain road is in the field's state now:
+    // every item it brought is held, or everything it changed stands as it left it. The
+    // changes are named in `effect`.
+    [[nodiscard]] bool effectInState(const GAME_BASE& g, std::string& effect) const;
     // The end: what a played episode leaves in the save.
     void checkSave();
 
@@ -148,10 +153,11 @@ private:
     int tourNext_ = 1;  // the area warp to photograph next
     int tourTries_ = 0;
     std::set<std::string> areasShot_;
-    std::set<std::string> examined_;  // the stage events examined so far
-    std::vector<int> roadSteps_;      // the mission step at the start of each route step
-    std::size_t next_ = 0;            // the route step to take
-    std::deque<int> answers_;         // the current step's answers to its choosers
+    std::set<std::string> examined_;      // the stage events examined so far
+    std::vector<int> roadSteps_;          // the mission step at the start of each route step
+    std::vector<FieldState> roadStates_;  // the field's state there
+    std::size_t next_ = 0;                // the route step to take
+    std::deque<int> answers_;             // the current step's answers to its choosers
     int wanderLeft_ = 0;
     bool entered_ = false;  // the episode's shop was reached
     bool cleared_ = false;

@@ -17,7 +17,7 @@
 #include "Transfer.h"
 #include "system/AppRunner.h"
 
-int main(int argc, char** argv) {
+static int play(int argc, char** argv) {
     CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
     std::string episode, dataDir, shots, transcript, town, screens, settingsFile, from = "fresh";
     std::string appDir = MIREL_PLAYTEST_APP_DIR;
@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
             o.wander = true;
             o.questLimit = plain.questByStep;
             o.roadSteps = plain.roadSteps;
+            o.roadStates = plain.roadStates;
             log.note(0, "the road after random talks, examinations, choices and warps");
         }
         faults += play(dataDir, o).faults;
@@ -144,4 +145,14 @@ int main(int argc, char** argv) {
     }
     fmt::print("mirel-playtest: {} fault{}\n", faults, faults == 1 ? "" : "s");
     return faults == 0 ? 0 : 1;
+}
+
+// A package the game cannot read (a damaged clip or data file) ends the run in one line.
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "mirel-playtest: stopped: {}\n", e.what());
+        return 2;
+    }
 }

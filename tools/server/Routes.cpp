@@ -149,6 +149,31 @@ void route(httplib::Server& server, const std::string& path, Handler handler, co
             });
             return;
         }
+        if (mode == "big" || mode == "long") {
+            // Ten megabytes of a page, its length announced; or a long page of 240 kB.
+            const std::size_t size = mode == "big" ? (10u << 20) : (240u << 10);
+            std::string page = "<html><body>";
+            while (page.size() < size) page += "<p>よるてみあ よるてみあ よるてみあ</p>";
+            res.set_content(page + "</body></html>", "text/html");
+            return;
+        }
+        if (mode == "endless") {
+            // A page that never ends, sent as fast as the client reads, for at most 60 s.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            res.set_chunked_content_provider("text/html", [until](size_t, httplib::DataSink& sink) {
+                static const std::string piece = [] {
+                    std::string p;
+                    while (p.size() < 65536) p += "<p>よるてみあ よるてみあ</p>";
+                    return p;
+                }();
+                if (std::chrono::steady_clock::now() > until) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(piece.data(), piece.size());
+            });
+            return;
+        }
         if (mode == "ng") {
             res.set_content(reply({{"res_stat", "ng"}}), "text/plain");
             return;

@@ -23,8 +23,20 @@ curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
     return s;
 }
 
+// The reply so far and the most it may hold.
+struct Reply {
+    std::string body;
+    std::size_t limit = 0;
+    bool tooLong = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
+    auto* reply = static_cast<Reply*>(user);
+    if (reply->body.size() + size * n > reply->limit) {
+        reply->tooLong = true;
+        return 0;  // ends the transfer with a write error
+    }
+    reply->body.append(data, size * n);
     return size * n;
 }
 
@@ -79,7 +91,10 @@ public:
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.body);
+        t.reply.limit = request.maxReplyBytes;
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.reply);
+        // A length announced beyond the limit fails before any of the body is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
         // The handle carries the request's number, not a pointer to it.
         curl_easy_setopt(
@@ -105,7 +120,8 @@ private:
     struct Transfer {
         CURL* easy = nullptr;
         Done done;
-        std::string postBody, body;
+        std::string postBody;
+        Reply reply;
         char errorText[CURL_ERROR_SIZE] = {};
         curl_slist* headers = nullptr;
     };
@@ -148,7 +164,10 @@ private:
             if (code == CURLE_OK) {
                 r.outcome = HttpResponse::Outcome::Complete;
                 curl_easy_getinfo(it->second.easy, CURLINFO_RESPONSE_CODE, &r.status);
-                r.body = std::move(it->second.body);
+                r.body = std::move(it->second.reply.body);
+            } else if (it->second.reply.tooLong || code == CURLE_FILESIZE_EXCEEDED) {
+                r.outcome = HttpResponse::Outcome::IoError;
+                r.error = "the reply is longer than its limit";
             } else {
                 r.outcome =
                     isSecurityError(code) ? HttpResponse::Outcome::SecurityError : HttpResponse::Outcome::IoError;

@@ -6,6 +6,7 @@
 //
 // Certificates and host names are always verified; the CA bundle is a setting.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,12 @@ struct HttpRequest {
     enum class Method { Get, Post } method = Method::Get;
     std::string url;
     std::string body;  // POST only, sent as application/x-www-form-urlencoded
+    // The most the reply body may hold: a longer one (or one announced longer) ends the
+    // transfer as an I/O error as soon as it is seen, so no peer can fill the memory.
+    std::size_t maxReplyBytes = MAX_REPLY_DEFAULT;
+
+    // What the game's small replies need (review mode, ad-unit ids, reports).
+    static constexpr std::size_t MAX_REPLY_DEFAULT = 64u << 10;
 };
 
 struct HttpResponse {

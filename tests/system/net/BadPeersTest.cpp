@@ -6,16 +6,21 @@
 // peer does, the player's save stays as it was and the frames keep coming while the
 // peer holds the request.
 #include <gtest/gtest.h>
+#include <time.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
 
+#include "runtime/WebView.h"
 #include "support/FakeHttp.h"
 #include "support/LoopbackPeer.h"
 #include "support/StandInServer.h"
 #include "support/TestRuntime.h"
 #include "system/MyHTTP.h"
+#include "system/OnlineHttp.h"
 #include "system/StoreSupport.h"
 #include "system/net/FormCodec.h"
 #include "system/net/Http.h"
@@ -100,6 +105,8 @@ TEST(BadPeers, NoPeerLosesTheSaveOrHoldsAFrame) {
         {"binary noise with 200", good, server.settings.caFile, bothWays, "garbage"},
         {"cut off midway", good, server.settings.caFile, bothWays, "cut"},
         {"slower than the client waits", good, server.settings.caFile, bothWays, "hang", true, true},
+        {"ten megabytes in answer", good, server.settings.caFile, bothWays, "big"},
+        {"an answer that never ends", good, server.settings.caFile, bothWays, "endless"},
         {"a file that is no database", good, server.settings.caFile, {}, "", false, false, wordsKey, wordsId},
         {"a database that is no save", good, server.settings.caFile, {}, "", false, false, otherKey, otherId},
         {"a wrong key",
@@ -183,5 +190,90 @@ TEST(BadPeers, NoPeerLosesTheSaveOrHoldsAFrame) {
     ASSERT_TRUE(testsupport::runUntil(rt, [&] { return sent != -1; }));
     EXPECT_EQ(sent, 1);
     EXPECT_GT(net::socketsOpened(), 0u) << "the transport's socket count sees real connections";
+    net::setCaFile("");
+}
+
+namespace {
+
+// The longest a frame may hold the game's thread, in its own processor time, which a
+// loaded machine does not stretch; the sanitizers make everything several times slower.
+// In real time a frame may take longer on a busy machine, but never seconds: that would
+// be a wait on the peer.
+// Memory is judged by what the process holds, which the sanitizers' quarantine of freed
+// blocks swells.
+#ifdef MIREL_TEST_SANITIZED
+constexpr long kLongestFrameMs = 1000;
+constexpr long kMostTakenKb = 512 * 1024;
+#else
+constexpr long kLongestFrameMs = 100;
+constexpr long kMostTakenKb = 64 * 1024;
+#endif
+constexpr long kLongestWaitMs = 2000;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+}  // namespace
+
+// The full-screen page as the title fetches it, from a peer that sends a long page, ten
+// megabytes or a body that never ends: the frames keep their pace throughout, memory
+// stays put, and only a page of a size a page may have is shown.
+TEST(BadPeers, NoPageAnswerHoldsAFrameOrFillsTheMemory) {
+    TestRuntime rt;
+    testsupport::StandInServer server;
+    ASSERT_TRUE(server.running());
+    net::installTransport(nullptr);
+    rt::Handle online = installOnlineHttp(server.settings);
+    const std::string path = "/app_cm/300x250_disp_ver2.php";
+    struct Case {
+        std::string mode;
+        bool shown;
+    };
+    for (const Case& c : {Case{"ok", true}, Case{"long", true}, Case{"big", false}, Case{"endless", false}}) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(call(rt, "https://" + server.settings.domain + "/stand-in/fail?path=" + path + "&mode=" + c.mode)
+                        .succeeded());
+        rt::WebView view;
+        view.setViewPort({0, 0, 480, 400});
+        int completed = 0, failed = 0;
+        auto done = view.onComplete([&] { ++completed; });
+        auto error = view.onError([&](const std::string&) { ++failed; });
+        const long before = residentKb();
+        long peak = before;
+        std::chrono::steady_clock::duration longest{};
+        double longestCpuMs = 0;
+        view.loadURL("https://" + server.settings.domain + path + "?app_id=194");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (completed + failed == 0 && std::chrono::steady_clock::now() < until) {
+            const auto from = std::chrono::steady_clock::now();
+            const double cpuFrom = threadCpuMs();
+            rt.wait(33);  // a frame
+            longest = std::max(longest, std::chrono::steady_clock::now() - from);
+            longestCpuMs = std::max(longestCpuMs, threadCpuMs() - cpuFrom);
+            peak = std::max(peak, residentKb());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(completed, c.shown ? 1 : 0);
+        EXPECT_EQ(failed, c.shown ? 0 : 1);
+        if (c.shown) {
+            EXPECT_FALSE(view.pageText().empty());
+        }
+        EXPECT_LT(longestCpuMs, kLongestFrameMs) << "the longest frame's processor time, ms";
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), kLongestWaitMs)
+            << "the longest frame, ms";
+        EXPECT_LT(peak - before, kMostTakenKb) << "kB taken while the page came";
+    }
+    ASSERT_TRUE(call(rt, "https://" + server.settings.domain + "/stand-in/fail?path=" + path + "&mode=ok").succeeded());
     net::setCaFile("");
 }
