@@ -210,6 +210,16 @@ bool Renderer::draw(Stage& stage, bool whole) {
     return impl_->drawStage(stage, whole);
 }
 
+Renderer::Memory Renderer::memory() const {
+    Memory m;
+    m.textures = impl_->textures.bytes();
+    for (const auto& [field, img] : impl_->text)
+        for (const TextRunImage& r : img.runs) m.text += r.pixels->bytesHeld();
+    const std::size_t frame = static_cast<std::size_t>(impl_->keptSize.width) * impl_->keptSize.height * 4;
+    m.frames = frame * ((impl_->kept ? 1 : 0) + (impl_->scratch ? 1 : 0));
+    return m;
+}
+
 const std::vector<Rect>& Renderer::lastRegions() const { return impl_->regions; }
 
 void Renderer::releaseTextures() {

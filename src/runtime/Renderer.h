@@ -34,6 +34,11 @@ public:
     // The device rectangles the last draw painted (the whole drawable on a full draw).
     [[nodiscard]] const std::vector<Rect>& lastRegions() const;
     bool saveScreenshot(const std::string& pngPath);
+    // Bytes held by the pictures' textures, by the text runs' rasters and by the kept frames.
+    struct Memory {
+        std::size_t textures = 0, text = 0, frames = 0;
+    };
+    [[nodiscard]] Memory memory() const;
     // Drops cached textures (after the renderer was recreated).
     void releaseTextures();
 

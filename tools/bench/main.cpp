@@ -217,6 +217,38 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     else
         t.broken(idle, "not redrawn; < 3 % of a core");
 
+    // Screens that keep moving, each beside a bare window redrawn at 30 fps measured just
+    // before it: drawing only what changed keeps them near the cost of presenting a frame.
+    struct Screen {
+        const char* row;
+        const char* probe;
+        double times;  // of the bare redraw
+    };
+    constexpr Screen kScreens[] = {
+        {"the title, CPU", "screen-title", 2},
+        {"the shop waiting for a tap, CPU", "screen-shop", 2},
+        {"the field, standing, CPU", "screen-field", 2},
+        {"the field, walking the densest street, CPU", "screen-walk", 4},
+    };
+    for (const Screen& sc : kScreens) {
+        const std::string budget = fmt::format("{:.0f} x a bare redraw at 30 fps", sc.times);
+        if (!display.available) {
+            t.unmeasured(sc.row, display.reason, budget);
+            continue;
+        }
+        const auto bare = runProbe("bare-redraw", o);
+        const auto v = runProbe(sc.probe, o);
+        if (!bare || !v) {
+            t.broken(sc.row, budget);
+            continue;
+        }
+        const double cpu = num(*v, "cpu"), base = num(*bare, "cpu");
+        t.row(sc.row,
+              fmt::format("{:.1f} % of a core, {:.0f} MiB (bare {:.1f} %, {:.0f} MiB){}", cpu, num(*v, "mib"), base,
+                          num(*bare, "mib"), note(*v)),
+              fmt::format("{} = {:.1f} %", budget, sc.times * base), cpu <= sc.times * base);
+    }
+
     const char* all = "all episodes headless, without drawing";
     if (auto v = runProbe("headless", o))
         t.row(all, fmt::format("{:.2f} s{}", num(*v, "s"), note(*v)), "60 s", num(*v, "s") <= 60);
@@ -263,6 +295,9 @@ int main(int argc, char** argv) {
         if (probe == "memory") return bench::probeMemory(o);
         if (probe == "idle") return bench::probeIdle(o);
         if (probe == "headless") return bench::probeHeadless(o);
+        if (probe == "bare-redraw") return bench::probeBareRedraw(o, false);
+        if (probe == "bare-still") return bench::probeBareRedraw(o, true);
+        if (probe.starts_with("screen-")) return bench::probeScreen(o, probe.substr(7));
     } catch (const std::exception& e) {
         fmt::print(stderr, "mirel-bench: {}: {}\n", probe, e.what());
         return 1;
