@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/BitmapData.h"
@@ -165,6 +166,7 @@ struct Renderer::Impl {
     SDL_Rect frame{};              // the drawable
     SDL_Texture* kept = nullptr;   // the last frame
     PixelSize keptSize;
+    bool unshown = false;  // drawn for a read-back, not yet shown
     // A damaged draw skips subtrees whose bounds meet none of these.
     std::vector<SDL_Rect> cullTo;
     // The software renderer places a scaled picture cut by a clip a little differently from
@@ -207,7 +209,8 @@ Renderer::~Renderer() = default;
 bool Renderer::draw(Stage& stage, bool whole) {
     if (!impl_->sdl) return false;
     impl_->lastStage = stage.weak_from_this();
-    return impl_->drawStage(stage, whole);
+    const bool drew = impl_->drawStage(stage, whole);
+    return std::exchange(impl_->unshown, false) || drew;
 }
 
 Renderer::Memory Renderer::memory() const {
@@ -250,7 +253,9 @@ std::shared_ptr<BitmapData> readTarget(SDL_Renderer* sdl, SDL_Texture* from, Pix
 
 std::shared_ptr<BitmapData> Renderer::readPixels() {
     if (!impl_->sdl) return nullptr;
-    if (auto s = std::dynamic_pointer_cast<Stage>(impl_->lastStage.lock())) impl_->drawStage(*s, false);
+    // What changed since the last draw is drawn first, to be shown by the next draw.
+    if (auto s = std::dynamic_pointer_cast<Stage>(impl_->lastStage.lock()))
+        if (impl_->drawStage(*s, false)) impl_->unshown = true;
     if (!impl_->kept) return nullptr;
     return readTarget(impl_->sdl, impl_->kept, impl_->keptSize);
 }

@@ -449,13 +449,18 @@ TEST(Renderer, TheRuntimeRedrawsOnlyWhatChangedAndFollowsAResize) {
     square->setX(100);
     EXPECT_TRUE(rt.draw());
     EXPECT_TRUE(near(rt.renderer()->readPixels()->pixel(110, 10), kWhite));
+    // A change drawn early for a read-back is still shown by the next draw.
+    square->setX(150);
+    EXPECT_TRUE(near(rt.renderer()->readPixels()->pixel(160, 10), kWhite));
+    EXPECT_TRUE(rt.draw());
+    EXPECT_FALSE(rt.draw());
 
     host.resize({840, 1120});
     rt.tick();
     const auto shot = rt.renderer()->readPixels();
     ASSERT_EQ(shot->width(), 840);
-    EXPECT_TRUE(near(shot->pixel(210, 10), kWhite));  // 100 to the right: the stage is centred
-    EXPECT_TRUE(near(shot->pixel(110, 10), kBlack));
+    EXPECT_TRUE(near(shot->pixel(260, 10), kWhite));  // 100 to the right: the stage is centred
+    EXPECT_TRUE(near(shot->pixel(160, 10), kBlack));
 }
 
 // Each change to a tree drawn at a device scale that is not whole, with bands beside the
