@@ -6,15 +6,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "runtime/AudioBackends.h"
 #include "runtime/AudioOgg.h"
+#include "runtime/Runtime.h"
 
 namespace rt {
 
@@ -286,17 +292,54 @@ private:
     std::shared_ptr<AlMixerState> state_;
 };
 
+// Standard error sent elsewhere while it lives: the system's sound layers below the mixer
+// write a screenful of their own while they look for a card that is not there.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && sink >= 0) ::dup2(sink, STDERR_FILENO);
+        if (sink >= 0) ::close(sink);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<Audio> createOpenAlAudio(const std::string& soundDir) {
     auto device = std::make_shared<AlDevice>();
-    // A machine without a sound card is an ordinary case (the game runs silent); keep the
-    // library's own complaints about it off the log unless someone asks for them.
+    // A machine without a sound card is an ordinary case (the game runs silent): one line
+    // of ours says so instead of the library's complaints, unless someone asks for those.
+    const bool libraryLog = std::getenv("ALSOFT_LOGLEVEL") != nullptr;
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
-    device->device = alcOpenDevice(nullptr);
-    if (!device->device) return nullptr;
-    device->context = alcCreateContext(device->device, nullptr);
-    if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
+    {
+        std::optional<QuietStderr> quiet;
+        if (!libraryLog) quiet.emplace();
+        device->device = alcOpenDevice(nullptr);
+        if (device->device) {
+            device->context = alcCreateContext(device->device, nullptr);
+            if (device->context && !alcMakeContextCurrent(device->context)) {
+                alcDestroyContext(device->context);
+                device->context = nullptr;
+            }
+        }
+    }
+    if (!device->device || !device->context) {
+        logLine("sound: no sound device; the game plays silent");
+        return nullptr;
+    }
     alListenerf(AL_GAIN, 1.0F);
     return std::make_unique<AlMixer>(soundDir, std::move(device));
 }

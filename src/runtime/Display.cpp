@@ -44,7 +44,10 @@ void DisplayObject::removeFromParent() {
 }
 
 void DisplayObject::markDirty() const {
-    if (Stage* s = stage()) s->markDirtyAlways();
+    Stage* s = stage();
+    if (!s) return;
+    s->addDamage(drawn_);
+    changed_ = true;
 }
 
 void DisplayObject::setX(double v) {
@@ -230,8 +233,8 @@ void Container::addChildAt(DisplayPtr c, int index) {
     if (c->parent_) c->parent_->removeChild(c.get());
     index = std::clamp(index, 0, numChildren());
     c->parent_ = this;
-    children_.insert(children_.begin() + index, std::move(c));
-    markDirty();
+    children_.insert(children_.begin() + index, c);
+    c->markDirty();
     onChildrenChanged();
 }
 
@@ -242,8 +245,8 @@ void Container::removeChild(const DisplayObject* c) {
 
 DisplayPtr Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
-    markDirty();  // while still attached, so the stage sees it go
     DisplayPtr c = children_[static_cast<std::size_t>(index)];
+    c->markDirty();  // while still attached, so the stage sees it go
     children_.erase(children_.begin() + index);
     c->parent_ = nullptr;
     onChildrenChanged();
@@ -252,7 +255,7 @@ DisplayPtr Container::removeChildAt(int index) {
 
 void Container::removeAllChildren() {
     if (children_.empty()) return;
-    markDirty();
+    for (auto& c : children_) c->markDirty();
     auto gone = std::move(children_);
     children_.clear();
     for (auto& c : gone) c->parent_ = nullptr;
@@ -267,7 +270,7 @@ void Container::setChildIndex(const DisplayObject* c, int index) {
     DisplayPtr keep = children_[static_cast<std::size_t>(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    markDirty();
+    keep->markDirty();
     onChildrenChanged();
 }
 

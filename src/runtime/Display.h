@@ -1,8 +1,10 @@
 #pragma once
 // The display tree. A Container owns its children through shared pointers; a child
 // knows its parent weakly. Anyone else who keeps a display object holds a shared or
-// weak pointer to it. Every change that can alter the picture marks the stage dirty,
-// so a screen on which nothing moves is not drawn again.
+// weak pointer to it. Every change that can alter the picture marks damage: the area the
+// object covered when last drawn goes to the stage at once, and the object is flagged so
+// that the next draw adds the area it covers now. Only damaged areas are drawn again, and
+// a screen on which nothing moves is not drawn at all.
 //
 // Kinds: Container (a plain group that may take a hit area), MovieClip (a container
 // with a timeline), Bitmap (shows shared BitmapData), Shape (vector drawing) and
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/Events.h"
@@ -107,8 +110,19 @@ public:
     virtual void onFocus(bool /*focused*/) {}
     [[nodiscard]] virtual bool takesFocus() const { return false; }
 
-    // Bumps the stage's change counter; used by every setter.
+    // Marks the area this object and its subtree cover, before and after the change, as
+    // damaged; used by every setter.
     void markDirty() const;
+
+    // --- kept by the renderer
+    // The device rectangle the subtree covered when last drawn (empty when it showed nothing).
+    [[nodiscard]] const Rect& drawnBounds() const { return drawn_; }
+    void setDrawnBounds(const Rect& r) const { drawn_ = r; }
+    // Whether the object changed since the renderer last saw it; clears the flag.
+    [[nodiscard]] bool takeChanged() const { return std::exchange(changed_, false); }
+    // A stamp of content the object does not own (the version of a bitmap's pixels).
+    [[nodiscard]] std::uint64_t drawnStamp() const { return stamp_; }
+    void setDrawnStamp(std::uint64_t v) const { stamp_ = v; }
 
 protected:
     friend class Container;
@@ -123,6 +137,9 @@ private:
     bool mouseEnabled_ = true;
     ColorTransform color_;
     std::optional<Rect> clip_;
+    mutable Rect drawn_;
+    mutable bool changed_ = true;
+    mutable std::uint64_t stamp_ = 0;
     std::vector<std::pair<PointerEventType, std::shared_ptr<CallbackList<PointerEvent&>>>> listeners_;
 };
 

@@ -210,8 +210,7 @@ void MovieClip::advanceTimeline() {
 void MovieClip::enterFrame(int frame, bool actions) {
     frame_ = frame;
     ++entries_;
-    placeTimelineChildren();
-    markDirty();
+    placeTimelineChildren();  // the children it moves or swaps mark their own damage
     if (actions) runActions();
 }
 

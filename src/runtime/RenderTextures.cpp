@@ -108,6 +108,14 @@ bool TextureCache::upload(const BitmapData& data, TextureSlot& slot) {
     return true;
 }
 
+std::size_t TextureCache::bytes() const {
+    std::size_t n = 0;
+    for (const TextureSlot* s : slots_)
+        for (const TextureTile& t : s->tiles)
+            n += static_cast<std::size_t>(t.width) * t.height * 4 * ((t.texture ? 1 : 0) + (t.silhouette ? 1 : 0));
+    return n;
+}
+
 bool TextureCache::ensureSilhouettes(const BitmapData& data, TextureSlot& slot) {
     const int w = data.width();
     const auto& px = data.pixels();

@@ -55,6 +55,8 @@ public:
     void releaseAll();
 
     void forget(TextureSlot* slot) { slots_.erase(slot); }
+    // Bytes of pixels held in the textures made (silhouettes included).
+    [[nodiscard]] std::size_t bytes() const;
 
 private:
     bool upload(const BitmapData& data, TextureSlot& slot);

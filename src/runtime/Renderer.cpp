@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/BitmapData.h"
@@ -57,6 +60,92 @@ struct TextImage {
 // room to grow, so that a field easing in re-rasterises a few times, not every frame.
 double steppedScale(double s) { return std::exp2(std::ceil(std::log2(s) * 4.0) / 4.0); }
 
+// A device rectangle grown to whole pixels and by `pad` on each side: room for rounding,
+// snapped text and the filtered edges of pictures.
+Rect padded(const Rect& r, double pad) {
+    if (r.empty()) return {};
+    const double l = std::floor(r.x - pad), t = std::floor(r.y - pad);
+    return {l, t, std::ceil(r.right() + pad) - l, std::ceil(r.bottom() + pad) - t};
+}
+
+bool meets(const Rect& r, const SDL_Rect& a) {
+    return !r.empty() && r.x < a.x + a.w && r.right() > a.x && r.y < a.y + a.h && r.bottom() > a.y;
+}
+
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// A shape's device bounds: strokes reach half their width past their points, a miter up to
+// its limit, and a stroke that does not scale is measured in device pixels.
+Rect shapeBounds(const Shape& s, const Matrix& m) {
+    double localPad = 0, devicePad = 1;
+    auto pen = [&](const Shape::LineStyle& st) {
+        if (st.thickness <= 0) return;
+        const double reach = st.thickness / 2 * std::max(1.0, st.miterLimit);
+        if (st.scaleStroke)
+            localPad = std::max(localPad, reach);
+        else
+            devicePad = std::max(devicePad, reach + 1);
+    };
+    for (const Shape::Stroke& st : s.strokes()) pen(st.style);
+    for (const Shape::Ellipse& e : s.ellipses()) pen(e.outline);
+    Rect local = s.contentBounds();
+    if (local.empty()) return {};
+    local = {local.x - localPad, local.y - localPad, local.width + 2 * localPad, local.height + 2 * localPad};
+    return padded(m.mapRect(local), devicePad);
+}
+
+// Damaged areas as a few device rectangles inside the frame: overlapping ones, and ones
+// that cost little more together than apart, are merged.
+std::vector<SDL_Rect> regionsOf(const std::vector<Rect>& areas, const SDL_Rect& frame) {
+    constexpr std::size_t kMaxRegions = 6;
+    constexpr long long kSlack = 64 * 64;  // a merge may paint this much more than both
+    std::vector<SDL_Rect> out;
+    for (const Rect& a : areas) {
+        const Rect p = padded(a, 0);
+        SDL_Rect r{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width), static_cast<int>(p.height)};
+        if (p.empty() || !SDL_IntersectRect(&r, &frame, &r)) continue;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t k = 0; k < out.size(); ++k) {
+                const SDL_Rect u = unite(out[k], r);
+                if (SDL_HasIntersection(&out[k], &r) || area(u) <= area(out[k]) + area(r) + kSlack) {
+                    r = u;
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        out.push_back(r);
+    }
+    while (out.size() > kMaxRegions) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j) {
+                const long long growth = area(unite(out[i], out[j])) - area(out[i]) - area(out[j]);
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        out[bi] = unite(out[bi], out[bj]);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    // Most of the frame: one pass over the whole is cheaper than several over parts.
+    long long total = 0;
+    for (const SDL_Rect& r : out) total += area(r);
+    if (total * 10 >= area(frame) * 7) return {frame};
+    return out;
+}
+
 constexpr double kMaxTextScale = 8.0;
 constexpr std::uint64_t kTextKeepDraws = 120;  // an unseen field's runs are kept this many draws
 
@@ -64,6 +153,9 @@ constexpr std::uint64_t kTextKeepDraws = 120;  // an unseen field's runs are kep
 
 struct Renderer::Impl {
     explicit Impl(SDL_Renderer* r) : sdl(r), textures(r) {}
+    ~Impl() { dropKept(); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     SDL_Renderer* sdl;
     TextureCache textures;
@@ -72,12 +164,30 @@ struct Renderer::Impl {
     std::uint64_t draws = 0;
     std::optional<SDL_Rect> clip;  // current clip in device pixels; none: the whole drawable
     SDL_Rect frame{};              // the drawable
+    SDL_Texture* kept = nullptr;   // the last frame
+    PixelSize keptSize;
+    bool unshown = false;  // drawn for a read-back, not yet shown
+    // A damaged draw skips subtrees whose bounds meet none of these.
+    std::vector<SDL_Rect> cullTo;
+    // The software renderer places a scaled picture cut by a clip a little differently from
+    // the same picture drawn whole; there damaged areas are drawn unclipped into `scratch`
+    // and copied over. Other renderers clip exactly.
+    std::optional<bool> clipsExactly;
+    SDL_Texture* scratch = nullptr;
+    std::vector<Rect> areas;
+    std::vector<Rect> regions;
     std::optional<bool> subtractWorks;
     SDL_BlendMode subtract =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 
-    void drawStage(Stage& stage);
+    bool drawStage(Stage& stage, bool whole);
+    void paint(Stage& stage, const std::vector<SDL_Rect>& areas, bool culled, bool clipped);
+    [[nodiscard]] Matrix fitMatrix(const Stage& stage) const;
+    bool ensureKept(PixelSize size);
+    void dropKept();
+    Rect measure(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor);
+    Rect prepareText(const TextField& f, const Matrix& m, bool& remade);
     void walk(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor);
     void drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& c);
     void drawShape(const Shape& s, const Matrix& m, const ColorTransform& c);
@@ -96,33 +206,76 @@ struct Renderer::Impl {
 Renderer::Renderer(SDL_Renderer* sdl) : impl_(std::make_unique<Impl>(sdl)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Stage& stage) {
-    if (!impl_->sdl) return;
+bool Renderer::draw(Stage& stage, bool whole) {
+    if (!impl_->sdl) return false;
     impl_->lastStage = stage.weak_from_this();
-    impl_->drawStage(stage);
+    const bool drew = impl_->drawStage(stage, whole);
+    return std::exchange(impl_->unshown, false) || drew;
 }
+
+Renderer::Memory Renderer::memory() const {
+    Memory m;
+    m.textures = impl_->textures.bytes();
+    for (const auto& [field, img] : impl_->text)
+        for (const TextRunImage& r : img.runs) m.text += r.pixels->bytesHeld();
+    const std::size_t frame = static_cast<std::size_t>(impl_->keptSize.width) * impl_->keptSize.height * 4;
+    m.frames = frame * ((impl_->kept ? 1 : 0) + (impl_->scratch ? 1 : 0));
+    return m;
+}
+
+const std::vector<Rect>& Renderer::lastRegions() const { return impl_->regions; }
 
 void Renderer::releaseTextures() {
     impl_->textures.releaseAll();
     impl_->text.clear();
     impl_->subtractWorks.reset();
+    impl_->kept = nullptr;  // went with the renderer they were made by
+    impl_->scratch = nullptr;
+    impl_->keptSize = {};
+    impl_->clipsExactly.reset();
 }
+
+namespace {
+
+std::shared_ptr<BitmapData> readTarget(SDL_Renderer* sdl, SDL_Texture* from, PixelSize size) {
+    SDL_Texture* output = SDL_GetRenderTarget(sdl);
+    SDL_SetRenderTarget(sdl, from);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.width) * size.height * 4);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    const bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), size.width * 4) == 0;
+    if (!ok) logLine(std::string("renderer: cannot read the frame back: ") + SDL_GetError());
+    SDL_SetRenderTarget(sdl, output);
+    if (!ok) return nullptr;
+    return std::make_shared<BitmapData>(size.width, size.height, std::move(rgba));
+}
+
+}  // namespace
 
 std::shared_ptr<BitmapData> Renderer::readPixels() {
     if (!impl_->sdl) return nullptr;
-    // Drawn again without presenting: after a present the back buffer of a window may
-    // hold anything.
-    if (auto s = std::dynamic_pointer_cast<Stage>(impl_->lastStage.lock())) impl_->drawStage(*s);
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(impl_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
-    if (SDL_Texture* target = SDL_GetRenderTarget(impl_->sdl)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    SDL_RenderSetClipRect(impl_->sdl, nullptr);
-    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
-        logLine(std::string("renderer: cannot read the frame back: ") + SDL_GetError());
-        return nullptr;
-    }
-    return std::make_shared<BitmapData>(w, h, std::move(rgba));
+    // What changed since the last draw is drawn first, to be shown by the next draw.
+    if (auto s = std::dynamic_pointer_cast<Stage>(impl_->lastStage.lock()))
+        if (impl_->drawStage(*s, false)) impl_->unshown = true;
+    if (!impl_->kept) return nullptr;
+    return readTarget(impl_->sdl, impl_->kept, impl_->keptSize);
+}
+
+std::shared_ptr<BitmapData> Renderer::drawWhole(Stage& stage) {
+    Impl& im = *impl_;
+    if (!im.sdl) return nullptr;
+    const PixelSize size = stage.drawableSize();
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    SDL_Texture* scratch =
+        SDL_CreateTexture(im.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (!scratch) return nullptr;
+    SDL_Texture* output = SDL_GetRenderTarget(im.sdl);
+    SDL_SetRenderTarget(im.sdl, scratch);
+    im.frame = {0, 0, size.width, size.height};
+    im.paint(stage, {im.frame}, false, true);
+    SDL_SetRenderTarget(im.sdl, output);
+    auto shot = readTarget(im.sdl, scratch, size);
+    SDL_DestroyTexture(scratch);
+    return shot;
 }
 
 bool Renderer::saveScreenshot(const std::string& pngPath) {
@@ -138,29 +291,173 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
     return ok;
 }
 
-void Renderer::Impl::drawStage(Stage& stage) {
-    ++draws;
-    frame = {0, 0, stage.drawableSize().width, stage.drawableSize().height};
-    const Color bg = stage.backgroundColor();
-    clip.reset();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(sdl);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+bool Renderer::Impl::ensureKept(PixelSize size) {
+    if (kept && size == keptSize) return false;
+    dropKept();
+    kept = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (!kept) {
+        logLine(std::string("renderer: cannot keep the frame: ") + SDL_GetError());
+        return true;
+    }
+    keptSize = size;
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    return true;
+}
 
-    // "Show all": the design stage scaled uniformly and centred; the visible area may
-    // reach past it on one axis, and what lies there is drawn too.
+void Renderer::Impl::dropKept() {
+    if (kept) SDL_DestroyTexture(kept);
+    if (scratch) SDL_DestroyTexture(scratch);
+    kept = nullptr;
+    scratch = nullptr;
+    keptSize = {};
+}
+
+// "Show all": the design stage scaled uniformly and centred; the visible area may reach
+// past it on one axis, and what lies there is drawn too.
+Matrix Renderer::Impl::fitMatrix(const Stage& stage) const {
     const double s = stage.fitScale();
     const Rect visible = stage.visibleArea();
-    const Matrix fit{s, 0, 0, s, -visible.x * s, -visible.y * s};
-    walk(stage, fit, ColorTransform{});
-    // The overlay belongs to the stage without being one of its children; it lies above all.
-    if (const auto& overlay = stage.overlay(); overlay && stage.childIndex(overlay.get()) < 0) walk(*overlay, fit, {});
+    return Matrix{s, 0, 0, s, -visible.x * s, -visible.y * s};
+}
+
+bool Renderer::Impl::drawStage(Stage& stage, bool whole) {
+    ++draws;
+    const PixelSize size = stage.drawableSize();
+    if (size.width <= 0 || size.height <= 0) return false;
+    frame = {0, 0, size.width, size.height};
+    SDL_Texture* output = SDL_GetRenderTarget(sdl);
+    if (ensureKept(size)) whole = true;
+
+    // Where everything lies now; objects that changed add their new area to the damage
+    // the stage gathered from their old one.
+    areas = stage.damage();
+    const Matrix fit = fitMatrix(stage);
+    measure(stage, fit, ColorTransform{});
+    if (const auto& overlay = stage.overlay(); overlay && stage.childIndex(overlay.get()) < 0)
+        measure(*overlay, fit, ColorTransform{});
+    if (stage.wholeDamaged()) whole = true;
+    stage.clearDamage();
     pruneText();
+
+    regions.clear();
+    const std::vector<SDL_Rect> parts = whole ? std::vector<SDL_Rect>{frame} : regionsOf(areas, frame);
+    if (parts.empty()) return false;
+    for (const SDL_Rect& r : parts) regions.push_back({double(r.x), double(r.y), double(r.w), double(r.h)});
+
+    if (!clipsExactly) {
+        SDL_RendererInfo info{};
+        clipsExactly = SDL_GetRendererInfo(sdl, &info) != 0 || std::string_view(info.name) != "software";
+    }
+    if (!whole && !*clipsExactly && kept) {
+        if (!scratch)
+            scratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        if (scratch) {
+            SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+            SDL_SetRenderTarget(sdl, scratch);
+            paint(stage, parts, true, false);
+            SDL_SetRenderTarget(sdl, kept);
+            for (const SDL_Rect& r : parts) SDL_RenderCopy(sdl, scratch, &r, &r);
+        }
+    } else {
+        if (kept) SDL_SetRenderTarget(sdl, kept);
+        paint(stage, parts, !whole, true);
+    }
+    if (kept) {
+        SDL_SetRenderTarget(sdl, output);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderCopy(sdl, kept, nullptr, nullptr);
+    }
+    return true;
+}
+
+// Clears `parts` to the background and draws every layer that meets them; each part
+// clipped to itself when `clipped`, else all at once without a clip.
+void Renderer::Impl::paint(Stage& stage, const std::vector<SDL_Rect>& parts, bool culled, bool clipped) {
+    const Color bg = stage.backgroundColor();
+    const Matrix fit = fitMatrix(stage);
+    auto layers = [&] {
+        SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        if (clip)
+            SDL_RenderFillRect(sdl, &*clip);
+        else
+            SDL_RenderFillRects(sdl, parts.data(), static_cast<int>(parts.size()));
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        walk(stage, fit, ColorTransform{});
+        // The overlay belongs to the stage without being one of its children; it lies above all.
+        if (const auto& overlay = stage.overlay(); overlay && stage.childIndex(overlay.get()) < 0)
+            walk(*overlay, fit, {});
+    };
+    if (clipped) {
+        for (const SDL_Rect& r : parts) {
+            if (culled) cullTo.assign(1, r);
+            clip = r;
+            applyClip();
+            layers();
+        }
+    } else {
+        if (culled) cullTo = parts;
+        clip.reset();
+        applyClip();
+        layers();
+    }
+    clip.reset();
+    applyClip();
+    cullTo.clear();
+}
+
+// Records the device bounds of `o`'s subtree as it stands and adds them to the damage
+// when it changed; a subtree that shows nothing has empty bounds and is not entered.
+Rect Renderer::Impl::measure(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor) {
+    bool dirty = o.takeChanged();
+    Rect r;
+    const ColorTransform c = parentColor.concat(o.colorTransform());
+    if (o.visible() && !(c.alphaMultiplier <= 0 && c.alphaOffset <= 0)) {
+        const Matrix m = parent * o.localMatrix();
+        switch (o.kind()) {
+            case DisplayKind::Bitmap: {
+                const auto& b = static_cast<const Bitmap&>(o);
+                // Pixels changed in place show without a change to the bitmap itself.
+                const std::uint64_t version = b.data() ? b.data()->version() : 0;
+                if (version != o.drawnStamp()) {
+                    o.setDrawnStamp(version);
+                    dirty = true;
+                    areas.push_back(o.drawnBounds());
+                }
+                r = padded(m.mapRect(b.contentBounds()), 1);
+                break;
+            }
+            case DisplayKind::Shape:
+                r = shapeBounds(static_cast<const Shape&>(o), m);
+                break;
+            case DisplayKind::Text: {
+                bool remade = false;
+                r = prepareText(static_cast<const TextField&>(o), m, remade);
+                if (remade) {
+                    dirty = true;
+                    areas.push_back(o.drawnBounds());
+                }
+                break;
+            }
+            case DisplayKind::Container:
+            case DisplayKind::Clip:
+                for (const DisplayPtr& child : static_cast<const Container&>(o).children())
+                    if (child) r = r.united(measure(*child, m, c));
+                break;
+        }
+        if (const auto& cr = o.clipRect()) r = r.intersected(padded(m.mapRect(*cr), 1));
+    }
+    o.setDrawnBounds(r);
+    if (dirty) areas.push_back(r);
+    return r;
 }
 
 void Renderer::Impl::walk(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentColor) {
     if (!o.visible()) return;
+    if (!cullTo.empty() &&
+        std::none_of(cullTo.begin(), cullTo.end(), [&](const SDL_Rect& a) { return meets(o.drawnBounds(), a); }))
+        return;
     const ColorTransform c = parentColor.concat(o.colorTransform());
     if (c.alphaMultiplier <= 0 && c.alphaOffset <= 0) return;
     const Matrix m = parent * o.localMatrix();
@@ -380,9 +677,11 @@ void Renderer::Impl::drawTriangles(const mesh::Triangles& t, Color color, const 
     SDL_RenderGeometry(sdl, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTransform& c) {
+// Decides the raster scale of a field's runs and rasterises them when it or the text
+// changed; returns the device bounds of the field and its runs.
+Rect Renderer::Impl::prepareText(const TextField& f, const Matrix& m, bool& remade) {
     const double wanted = std::min(pixelScale(m), kMaxTextScale);
-    if (wanted < 0.01) return;
+    if (wanted < 0.01) return {};
     TextImage& img = text[&f];
     if (img.owner.lock().get() != &f) {
         img = TextImage{};
@@ -400,6 +699,7 @@ void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTr
     img.lastWanted = wanted;
 
     if (img.version != f.contentVersion() || scale != img.scale) {
+        remade = true;
         img.runs.clear();
         img.version = f.contentVersion();
         img.scale = scale;
@@ -412,6 +712,23 @@ void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTr
                 img.runs.push_back({std::move(pixels), run.x, run.baseline - ascent});
             }
     }
+    Rect local = f.contentBounds();
+    for (const TextRunImage& r : img.runs)
+        local = local.united({r.x, r.top, r.pixels->width() / img.scale, r.pixels->height() / img.scale});
+    return padded(m.mapRect(local), 1);
+}
+
+void Renderer::Impl::drawText(const TextField& f, const Matrix& m, const ColorTransform& c) {
+    if (std::min(pixelScale(m), kMaxTextScale) < 0.01) return;
+    auto it = text.find(&f);
+    if (it == text.end() || it->second.owner.lock().get() != &f) {
+        bool remade = false;
+        prepareText(f, m, remade);
+        it = text.find(&f);
+        if (it == text.end()) return;
+    }
+    const TextImage& img = it->second;
+    if (img.scale <= 0) return;
     const bool snap = axisAligned(m) && std::abs(m.a - img.scale) < 1e-6 && std::abs(m.d - img.scale) < 1e-6;
     for (const TextRunImage& r : img.runs)
         drawPicture(*r.pixels, {r.x, r.top, r.pixels->width() / img.scale, r.pixels->height() / img.scale}, m, c, true,

@@ -245,9 +245,9 @@ int Runtime::run() {
 bool Runtime::draw(bool force) {
     if (!renderer_) return false;
     if (!force && stage_->changeCount() == impl_->drawnChange) return false;
-    renderer_->draw(*stage_);
-    host_->present();
     impl_->drawnChange = stage_->changeCount();
+    if (!renderer_->draw(*stage_, force)) return false;
+    host_->present();
     return true;
 }
 

@@ -67,7 +67,7 @@ void Stage::setFrameRate(double fps) { frameRate_ = std::max(0.0, fps); }
 void Stage::setDrawableSize(PixelSize s) {
     if (s == drawable_) return;
     drawable_ = s;
-    markDirtyAlways();
+    damageAll();
 }
 
 double Stage::fitScale() const {

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] Color backgroundColor() const { return background_; }
     void setBackgroundColor(Color c) {
         background_ = c;
-        markDirtyAlways();
+        damageAll();
     }
 
     [[nodiscard]] const std::shared_ptr<Container>& overlay() const { return overlay_; }
@@ -46,6 +46,23 @@ public:
     // Change counter: bumped by every visible change; the renderer draws when it moved.
     [[nodiscard]] std::uint64_t changeCount() const { return changes_; }
     void markDirtyAlways() { ++changes_; }
+
+    // Damage in device pixels since the last draw: areas that objects covered before they
+    // changed (the renderer adds where they lie now). The whole drawable after a resize.
+    void addDamage(const Rect& deviceArea) {
+        ++changes_;
+        if (!deviceArea.empty() && (damage_.empty() || !(damage_.back() == deviceArea))) damage_.push_back(deviceArea);
+    }
+    void damageAll() {
+        ++changes_;
+        damageAll_ = true;
+    }
+    [[nodiscard]] const std::vector<Rect>& damage() const { return damage_; }
+    [[nodiscard]] bool wholeDamaged() const { return damageAll_; }
+    void clearDamage() {
+        damage_.clear();
+        damageAll_ = false;
+    }
 
     // --- input, called by the runtime with host events in order
     void pointerDown(Point p);
@@ -78,6 +95,8 @@ private:
     std::vector<std::weak_ptr<DisplayObject>> hovered_;  // target and ancestors under the pointer
     std::weak_ptr<DisplayObject> focus_;
     std::uint64_t changes_ = 1;
+    std::vector<Rect> damage_;
+    bool damageAll_ = true;
 };
 
 }  // namespace rt

@@ -20,6 +20,7 @@
 #include "lib/Pro.h"
 #include "runtime/Audio.h"
 #include "runtime/Files.h"
+#include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/host/HeadlessHost.h"
@@ -62,6 +63,25 @@ double peakMiB() {
     }
     return 0;
 }
+
+// Resident memory of this process now, MiB.
+double residentMiB() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024;
+        }
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// The stretch a screen warms up over, and the one measured after it.
+std::int64_t warmUpMs(const ProbeOptions& o) { return o.quick ? 1500 : 8000; }
+std::int64_t measuredMs(const ProbeOptions& o) { return o.quick ? 1500 : 10000; }
 
 double cpuSeconds() {
     rusage u{};
@@ -292,6 +312,112 @@ int probeIdle(const ProbeOptions& o) {
     fmt::print("cpu {:.2f}\nredraws {}\nnote {}, settled; {} stage changes over {:.1f} s\n",
                100 * (cpuSeconds() - cpu0) / wall, app.host->presents() - presents0, shown,
                r.stage().changeCount() - changes0, wall);
+    return 0;
+}
+
+int probeBareRedraw(const ProbeOptions& o, bool still) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 100, 100, 0);
+    if (!w) return 1;
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) SDL_GetDisplayBounds(0, &r);
+    const auto size = rt::window::fitted({r.w, r.h}, 0, 0);
+    SDL_SetWindowSize(w, size.width, size.height);
+    SDL_Renderer* sdl = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl) sdl = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) return 1;
+    const Uint64 start = SDL_GetTicks64();
+    const Uint64 from = start + static_cast<Uint64>(warmUpMs(o)), until = from + static_cast<Uint64>(measuredMs(o));
+    double cpu0 = 0;
+    bool measuring = false;
+    for (int frame = 0;; ++frame) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (!measuring && now >= from) {
+            measuring = true;
+            cpu0 = cpuSeconds();
+        }
+        if (now >= until) break;
+        if (!still || frame == 0) {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderPresent(sdl);
+        }
+        const Uint64 next = start + static_cast<Uint64>(frame + 1) * 1000 / 30;
+        if (next > SDL_GetTicks64()) SDL_Delay(static_cast<Uint32>(next - SDL_GetTicks64()));
+    }
+    fmt::print("cpu {:.2f}\nmib {:.1f}\n", 100 * (cpuSeconds() - cpu0) / (measuredMs(o) / 1000.0), residentMiB());
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
+
+int probeScreen(const ProbeOptions& o, const std::string& screen) {
+    // The title as the game opens on it; the shop of the first episode, its first line
+    // typed and the mark waiting for a tap; the first episode's map view with the player
+    // standing at the start, or dashing along the densest street.
+    App app(o, window(), false, true);
+    auto& r = app.runtime();
+    Main& main = app.runner->main();
+    std::shared_ptr<GAME_BASE> game;
+    std::unique_ptr<Dash> dash;
+    rt::Handle loop;
+    std::string note = screen;
+    rt::Handle open = r.setTimeout(1000, [&] {
+        if (screen == "shop") {
+            main.pro->setStageSelectNo(1);
+            main.sceneController->toScene(SceneClass::GameScene);
+        } else if (screen == "field" || screen == "walk") {
+            bool scripted = false;
+            main.removeFromParent();
+            game = buildField(1, &scripted);
+            r.stage().addChild(game);
+            if (screen == "walk") {
+                const Street street = densestStreet(*main._tables);
+                dash = std::make_unique<Dash>(game, *main.pro, street);
+                note = fmt::format("walk, street ({},{})-({},{}) {} pieces", street.from.x, street.from.y, street.to.x,
+                                   street.to.y, street.pieces);
+                loop = r.onFrame([&] { dash->frame(); });
+            } else {
+                loop = r.onFrame([&] { game->play_loop(); });
+            }
+        }
+    });
+    double cpu0 = 0;
+    int presents0 = 0;
+    Clock::time_point t0;
+    rt::Handle start = r.setTimeout(warmUpMs(o), [&] {
+        if (screen == "shop")
+            if (const auto c = main.sceneController->targetSceneClass()) note += ", " + sceneClassName(*c);
+        cpu0 = cpuSeconds();
+        presents0 = app.host->presents();
+        t0 = Clock::now();
+    });
+    rt::Handle stop = r.setTimeout(warmUpMs(o) + measuredMs(o), [&] { r.exit(0); });
+    r.run();
+    const double wall = ms(Clock::now() - t0) / 1000;
+    const double resident = residentMiB();
+    std::string held;
+    if (const rt::Renderer* renderer = r.renderer()) {
+        const auto m = renderer->memory();
+        const double pictures = static_cast<double>(main.bitmapDataMaster->bytesHeld()) / (1 << 20);
+        held =
+            fmt::format("; textures {:.1f} MiB, text {:.1f} MiB, frames {:.1f} MiB, decoded pictures {:.1f} MiB",
+                        m.textures / double(1 << 20), m.text / double(1 << 20), m.frames / double(1 << 20), pictures);
+    }
+    fmt::print("cpu {:.2f}\nmib {:.1f}\nfps {:.1f}\nnote {}, {:.1f} frames shown a second{}\n",
+               100 * (cpuSeconds() - cpu0) / wall, resident, (app.host->presents() - presents0) / wall, note,
+               (app.host->presents() - presents0) / wall, held);
+    loop = {};
+    if (dash) dash.reset();
+    if (game) {
+        game->_remove();
+        game->removeFromParent();
+        r.stage().addChild(app.runner->mainPtr());
+    }
     return 0;
 }
 

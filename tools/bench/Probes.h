@@ -21,6 +21,12 @@ int probeWalk(const ProbeOptions& o, bool draw);  // p99, max (ms); street, fram
 int probeFieldBuild(const ProbeOptions& o);       // ms: the slowest build; note
 int probeMemory(const ProbeOptions& o);           // pass1, pass2 (MiB); note
 int probeIdle(const ProbeOptions& o);             // cpu (% of a core), redraws; note
-int probeHeadless(const ProbeOptions& o);         // s; note
+// A bare SDL window cleared and presented at 30 fps, or only once when `still`: cpu (% of
+// a core), mib (resident).
+int probeBareRedraw(const ProbeOptions& o, bool still);
+// The game in the real window showing `screen` (title, shop, field, walk): cpu, mib,
+// fps (frames shown a second); note.
+int probeScreen(const ProbeOptions& o, const std::string& screen);
+int probeHeadless(const ProbeOptions& o);  // s; note
 
 }  // namespace bench

@@ -130,6 +130,10 @@ struct Display {
 
 struct Table {
     bool quick = false;
+    std::string only;  // when set, only the rows whose name holds it
+    [[nodiscard]] bool wanted(const std::string& name) const {
+        return only.empty() || name.find(only) != std::string::npos;
+    }
     bool missed = false, failed = false;
 
     void row(const std::string& name, const std::string& measured, const std::string& budget, bool ok) {
@@ -149,18 +153,19 @@ struct Table {
     }
 };
 
-int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) {
+int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir, const std::string& only) {
     Display display;
     if (display.available) ::unsetenv("SDL_VIDEODRIVER");
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Table t{o.quick};
+    Table t{o.quick, only};
     // Timings move with whatever else the machine runs; the load says how busy it was.
     std::string load = rt::files::readText("/proc/loadavg").value_or("?");
     fmt::print("{} cores, load average {}\n", std::thread::hardware_concurrency(), load.substr(0, load.find(' ')));
     fmt::print("{:<44} | {:<60} | {:<28} | {}\n", "budget", "measured", "budget", "verdict");
 
     const char* launch = "launch to first frame";
-    if (!display.available)
+    if (!t.wanted(launch)) {
+    } else if (!display.available)
         t.unmeasured(launch, display.reason, "1.5 x a bare SDL window");
     else {
         const int runs = o.quick ? 1 : 5;
@@ -174,14 +179,16 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     }
 
     const char* logic = "frame logic, dashing the densest street, p99";
-    if (auto v = runProbe("walk-logic", o))
+    if (!t.wanted(logic)) {
+    } else if (auto v = runProbe("walk-logic", o))
         t.row(logic, fmt::format("{:.3f} ms, max {:.3f} ms{}", num(*v, "p99"), num(*v, "max"), note(*v)), "1 ms",
               num(*v, "p99") <= 1.0);
     else
         t.broken(logic, "1 ms");
 
     const char* drawn = "frame with drawing, same walk, p99 / max";
-    if (!display.available)
+    if (!t.wanted(drawn)) {
+    } else if (!display.available)
         t.unmeasured(drawn, display.reason, "8 ms; never over 33 ms");
     else if (auto v = runProbe("walk-draw", o))
         t.row(drawn, fmt::format("{:.2f} ms, max {:.2f} ms{}", num(*v, "p99"), num(*v, "max"), note(*v)),
@@ -190,13 +197,15 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
         t.broken(drawn, "8 ms; never over 33 ms");
 
     const char* field = "building an episode's field";
-    if (auto v = runProbe("field-build", o))
+    if (!t.wanted(field)) {
+    } else if (auto v = runProbe("field-build", o))
         t.row(field, fmt::format("{:.1f} ms, slowest{}", num(*v, "ms"), note(*v)), "100 ms", num(*v, "ms") <= 100);
     else
         t.broken(field, "100 ms");
 
     const char* memory = "peak memory, all episodes, real window";
-    if (!display.available)
+    if (!t.wanted(memory)) {
+    } else if (!display.available)
         t.unmeasured(memory, display.reason, "250 MiB; 2nd pass adds < 2 %");
     else if (auto v = runProbe("memory", o)) {
         const double p1 = num(*v, "pass1"), p2 = num(*v, "pass2");
@@ -209,7 +218,8 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
         t.broken(memory, "250 MiB; 2nd pass adds < 2 %");
 
     const char* idle = "a screen on which nothing moves";
-    if (!display.available)
+    if (!t.wanted(idle)) {
+    } else if (!display.available)
         t.unmeasured(idle, display.reason, "not redrawn; < 3 % of a core");
     else if (auto v = runProbe("idle", o))
         t.row(idle, fmt::format("{} redraws, {:.2f} % of a core{}", v->at("redraws"), num(*v, "cpu"), note(*v)),
@@ -217,14 +227,49 @@ int runAll(const bench::ProbeOptions& o, bool build, const fs::path& sourceDir) 
     else
         t.broken(idle, "not redrawn; < 3 % of a core");
 
+    // Screens that keep moving, each beside a bare window redrawn at 30 fps measured just
+    // before it: drawing only what changed keeps them near the cost of presenting a frame.
+    struct Screen {
+        const char* row;
+        const char* probe;
+        double times;  // of the bare redraw
+    };
+    constexpr Screen kScreens[] = {
+        {"the title, CPU", "screen-title", 2},
+        {"the shop waiting for a tap, CPU", "screen-shop", 2},
+        {"the field, standing, CPU", "screen-field", 2},
+        {"the field, walking the densest street, CPU", "screen-walk", 4},
+    };
+    for (const Screen& sc : kScreens) {
+        if (!t.wanted(sc.row)) continue;
+        const std::string budget = fmt::format("{:.0f} x a bare redraw at 30 fps", sc.times);
+        if (!display.available) {
+            t.unmeasured(sc.row, display.reason, budget);
+            continue;
+        }
+        const auto bare = runProbe("bare-redraw", o);
+        const auto v = runProbe(sc.probe, o);
+        if (!bare || !v) {
+            t.broken(sc.row, budget);
+            continue;
+        }
+        const double cpu = num(*v, "cpu"), base = num(*bare, "cpu");
+        t.row(sc.row,
+              fmt::format("{:.1f} % of a core, {:.0f} MiB (bare {:.1f} %, {:.0f} MiB){}", cpu, num(*v, "mib"), base,
+                          num(*bare, "mib"), note(*v)),
+              fmt::format("{} = {:.1f} %", budget, sc.times * base), cpu <= sc.times * base);
+    }
+
     const char* all = "all episodes headless, without drawing";
-    if (auto v = runProbe("headless", o))
+    if (!t.wanted(all)) {
+    } else if (auto v = runProbe("headless", o))
         t.row(all, fmt::format("{:.2f} s{}", num(*v, "s"), note(*v)), "60 s", num(*v, "s") <= 60);
     else
         t.broken(all, "60 s");
 
     const char* builds = "clean build and bake; rebuild after one story";
-    if (!build)
+    if (!t.wanted(builds)) {
+    } else if (!build)
         t.unmeasured(builds, o.quick ? "skipped with --quick" : "skipped with --no-build", "5 min; 5 s");
     else if (auto b = bench::measureBuilds(sourceDir))
         t.row(builds, fmt::format("{:.0f} s; {:.1f} s ({} jobs)", b->cleanSeconds, b->rebuildSeconds, b->jobs),
@@ -241,19 +286,20 @@ int main(int argc, char** argv) {
     CLI::App app{"mirel-bench: the game's budgets, measured"};
     bench::ProbeOptions o;
     o.appDir = MIREL_BENCH_APP_DIR;
-    std::string probe;
+    std::string probe, only;
     bool noBuild = false;
     fs::path sourceDir = MIREL_BENCH_SOURCE_DIR;
     app.add_flag("--quick", o.quick, "short runs, no build row, nothing judged");
     app.add_flag("--no-build", noBuild, "leave out the clean build and rebuild row");
     app.add_flag("--verbose", verbose, "show the probes' log lines");
+    app.add_option("--only", only, "run only the rows whose name holds this text");
     app.add_option("--app-dir", o.appDir, "the app package");
     app.add_option("--source-dir", sourceDir, "the sources the build row copies and builds");
     app.add_option("--probe", probe, "run one probe in this process")->group("");
     app.add_option("--start-ns", o.startNs, "the steady clock when the probe was started")->group("");
     CLI11_PARSE(app, argc, argv);
 
-    if (probe.empty()) return runAll(o, !o.quick && !noBuild, sourceDir);
+    if (probe.empty()) return runAll(o, !o.quick && !noBuild, sourceDir, only);
     try {
         if (probe == "bare-window") return bench::probeBareWindow(o);
         if (probe == "launch") return bench::probeLaunch(o);
@@ -263,6 +309,9 @@ int main(int argc, char** argv) {
         if (probe == "memory") return bench::probeMemory(o);
         if (probe == "idle") return bench::probeIdle(o);
         if (probe == "headless") return bench::probeHeadless(o);
+        if (probe == "bare-redraw") return bench::probeBareRedraw(o, false);
+        if (probe == "bare-still") return bench::probeBareRedraw(o, true);
+        if (probe.starts_with("screen-")) return bench::probeScreen(o, probe.substr(7));
     } catch (const std::exception& e) {
         fmt::print(stderr, "mirel-bench: {}: {}\n", probe, e.what());
         return 1;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Main.h"
+#include "runtime/BitmapData.h"
 #include "runtime/Host.h"
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
@@ -57,7 +58,9 @@ Driver::Driver(Options o) {
     rt::HeadlessHost::Options ho;
     ho.drawable = o.drawable;
     ho.seed = o.seed;
-    ho.draw = o.draw;
+    ho.draw = o.draw || o.exact;
+    exact_ = o.exact;
+    mismatches_ = o.mismatches;
     if (o.phone) {
         ho.device.desktop = false;
         ho.device.screen = o.drawable;
@@ -67,7 +70,7 @@ Driver::Driver(Options o) {
     AppRunner::Options ao;
     ao.appDir = o.appDir;
     ao.storageDir = dataDir_;
-    ao.draw = o.draw;
+    ao.draw = o.draw || o.exact;
     ao.settings = o.settings;
     runner_ = std::make_unique<AppRunner>(std::move(host), std::move(ao));
     runner_->start();
@@ -94,6 +97,31 @@ void Driver::frame() {
     for (int ms = 0; ms < limit && r.frameCount() == before; ++ms) {
         host_->advanceClock(1);
         r.tick();
+    }
+    if (exact_) compareWithWhole();
+}
+
+void Driver::compareWithWhole() {
+    rt::Renderer* r = runner_->runtime().renderer();
+    if (!r) return;
+    const auto kept = r->readPixels();
+    const auto whole = r->drawWhole(stage());
+    if (!kept || !whole) return;
+    ++compared_;
+    if (kept->width() == whole->width() && kept->height() == whole->height() && kept->pixels() == whole->pixels())
+        return;
+    ++inexact_;
+    int differ = 0;
+    if (kept->width() == whole->width() && kept->height() == whole->height())
+        for (int y = 0; y < kept->height(); ++y)
+            for (int x = 0; x < kept->width(); ++x) differ += kept->pixel(x, y) == whole->pixel(x, y) ? 0 : 1;
+    fmt::print(stderr, "mirel-playtest: frame {} drawn by damage differs from a whole redraw in {} pixels\n",
+               runner_->runtime().frameCount(), differ);
+    if (!mismatches_.empty() && inexact_ <= 5) {
+        std::filesystem::create_directories(mismatches_);
+        const std::string n = std::to_string(inexact_);
+        kept->savePng((mismatches_ / ("damaged-" + n + ".png")).string());
+        whole->savePng((mismatches_ / ("whole-" + n + ".png")).string());
     }
 }
 

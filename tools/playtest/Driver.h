@@ -46,6 +46,11 @@ public:
         rt::PixelSize drawable{640, 1120};
         std::uint64_t seed = 1;
         bool draw = false;  // screenshots need drawing
+        // Draws, and after every frame compares the frame drawn by damage with the whole
+        // tree drawn afresh, pixel for pixel; the first frames that differ are written to
+        // `mismatches` when it is set.
+        bool exact = false;
+        std::filesystem::path mismatches;
         // A phone whose screen has the drawable's shape, so the layout follows a tall or a
         // wide screen; otherwise a desktop window, which always lays out the design stage.
         bool phone = false;
@@ -98,16 +103,23 @@ public:
     [[nodiscard]] rt::Rect visibleArea() const;
     bool screenshot(const std::filesystem::path& png);
     [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+    // With `exact`: the frames compared, and those in which a pixel differed.
+    [[nodiscard]] int framesCompared() const { return compared_; }
+    [[nodiscard]] int framesInexact() const { return inexact_; }
 
 private:
     void pointer(int kind, rt::Point p);
     void noteAppearances(const std::vector<Target>& found);
     void removeTempDir();
+    void compareWithWhole();
 
     std::filesystem::path tempDir_, dataDir_;
     rt::HeadlessHost* host_ = nullptr;
     std::unique_ptr<AppRunner> runner_;
     bool suspended_ = false;
+    bool exact_ = false;
+    std::filesystem::path mismatches_;
+    int compared_ = 0, inexact_ = 0;
     // When each reacting object was first seen, for the button guard.
     std::map<std::weak_ptr<rt::DisplayObject>, std::int64_t, std::owner_less<std::weak_ptr<rt::DisplayObject>>> seenAt_;
 };

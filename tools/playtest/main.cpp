@@ -17,12 +17,24 @@
 #include "Transfer.h"
 #include "system/AppRunner.h"
 
+namespace {
+
+// A frame drawn by damage that differs from the whole redraw is one fault.
+int inexactFaults(const playtest::Driver& d) {
+    if (d.framesCompared() > 0)
+        fmt::print("mirel-playtest: {} frames drawn by damage compared with whole redraws, {} differ\n",
+                   d.framesCompared(), d.framesInexact());
+    return d.framesInexact();
+}
+
+}  // namespace
+
 static int play(int argc, char** argv) {
     CLI::App app{"Plays the game on the headless host and reports what goes wrong."};
     std::string episode, dataDir, shots, transcript, town, screens, settingsFile, from = "fresh";
     std::string appDir = MIREL_PLAYTEST_APP_DIR;
     std::string routesDir = MIREL_PLAYTEST_ROUTES_DIR;
-    bool all = false, wander = false, transfer = false;
+    bool all = false, wander = false, transfer = false, exact = false;
     int monkey = 0;
     std::uint64_t seed = 1;
     app.add_option("--episode", episode, "play one episode through, by its tag");
@@ -40,6 +52,9 @@ static int play(int argc, char** argv) {
     app.add_flag("--transfer", transfer,
                  "send a save through the server named by --settings and import it on a fresh device");
     app.add_option("--settings", settingsFile, "the game's settings file (the server to talk to)");
+    app.add_flag("--exact", exact,
+                 "compare every frame drawn by damage with a whole redraw (the episode and the monkey); "
+                 "with --shots, the first that differ are written there");
     app.add_option("--app-dir", appDir, "the app package");
     app.add_option("--routes", routesDir, "where the episodes' routes are");
     CLI11_PARSE(app, argc, argv);
@@ -93,10 +108,14 @@ static int play(int argc, char** argv) {
                                 .dataDir = dir,
                                 .seed = seed,
                                 .draw = !shots.empty(),
+                                .exact = exact,
+                                .mismatches = shots,
                                 .prepare = [&](const std::filesystem::path& data) {
                                     playtest::clearEpisodesBefore(appDir, data, episode);
                                 }});
-            return playtest::playEpisode(d, with, log);
+            auto result = playtest::playEpisode(d, with, log);
+            result.faults += inexactFaults(d);
+            return result;
         };
         if (wander) {
             // The plain road first, on a save of its own: what the quest header shows on it at
@@ -130,9 +149,15 @@ static int play(int argc, char** argv) {
             fmt::print(stderr, "mirel-playtest: {}\n", e.what());
             return 2;
         }
-        playtest::Driver d(
-            {.appDir = appDir, .dataDir = dataDir, .seed = seed, .draw = !shots.empty(), .prepare = save});
+        playtest::Driver d({.appDir = appDir,
+                            .dataDir = dataDir,
+                            .seed = seed,
+                            .draw = !shots.empty(),
+                            .exact = exact,
+                            .mismatches = shots,
+                            .prepare = save});
         faults += playtest::runMonkey(d, {.frames = monkey, .seed = seed, .shots = shots}, log);
+        faults += inexactFaults(d);
     }
     if (transfer) {
         ran = true;

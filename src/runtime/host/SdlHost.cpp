@@ -9,11 +9,33 @@
 #include <chrono>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "runtime/Runtime.h"
 #include "runtime/host/WindowShape.h"
 
 namespace rt {
+
+namespace {
+
+// The name of the OpenGL rasteriser behind an OpenGL renderer when it runs on the processor
+// (llvmpipe, softpipe, swrast); empty for a GPU or another kind of renderer.
+std::string softwareGl(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return {};
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return {};
+    const std::string s(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (s.find(soft) != std::string::npos) return s;
+    return {};
+}
+
+}  // namespace
 
 namespace {
 
@@ -101,6 +123,16 @@ void SdlHost::Impl::open() {
     windowSize = size;
 
     if (!o.software) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (sdl) {
+        // OpenGL rasterised on the processor: SDL's own drawing is lighter by far, both in
+        // time (it draws only the changed areas in one pass, without the GL pipeline's
+        // threads) and in memory. A driver chosen by hand is kept.
+        if (const std::string gl = softwareGl(sdl); !gl.empty() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+            logLine("window: OpenGL without a GPU (" + gl + "); drawing in software instead");
+            SDL_DestroyRenderer(sdl);
+            sdl = nullptr;
+        }
+    }
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) throw std::runtime_error(sdlError("cannot open a window: "));
     SDL_RendererInfo info{};

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Renderer.h"
@@ -447,11 +449,176 @@ TEST(Renderer, TheRuntimeRedrawsOnlyWhatChangedAndFollowsAResize) {
     square->setX(100);
     EXPECT_TRUE(rt.draw());
     EXPECT_TRUE(near(rt.renderer()->readPixels()->pixel(110, 10), kWhite));
+    // A change drawn early for a read-back is still shown by the next draw.
+    square->setX(150);
+    EXPECT_TRUE(near(rt.renderer()->readPixels()->pixel(160, 10), kWhite));
+    EXPECT_TRUE(rt.draw());
+    EXPECT_FALSE(rt.draw());
 
     host.resize({840, 1120});
     rt.tick();
     const auto shot = rt.renderer()->readPixels();
     ASSERT_EQ(shot->width(), 840);
-    EXPECT_TRUE(near(shot->pixel(210, 10), kWhite));  // 100 to the right: the stage is centred
-    EXPECT_TRUE(near(shot->pixel(110, 10), kBlack));
+    EXPECT_TRUE(near(shot->pixel(260, 10), kWhite));  // 100 to the right: the stage is centred
+    EXPECT_TRUE(near(shot->pixel(160, 10), kBlack));
+}
+
+// Each change to a tree drawn at a device scale that is not whole, with bands beside the
+// stage, is drawn by damage and compared with the whole tree drawn afresh; changes to a
+// small part redraw a small part.
+TEST(Renderer, DrawingByDamageMatchesAWholeRedrawAfterEveryKindOfChange) {
+    Fonts::clear();
+    Fonts::registerFamily("_ゴシック", std::string(MIREL_TEST_APP_DIR) + "/fonts/MTLmr3m.ttf");
+    Scene sc(PixelSize{860, 1225});  // 1.09375 device pixels a design pixel, bands left and right
+    Stage& stage = *sc.stage;
+
+    auto ground = std::make_shared<BitmapData>(64, 64, kBlack);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ground->setPixel(x, y, Color{std::uint8_t(x * 4), std::uint8_t(y * 4), 90, 255});
+    auto back = std::make_shared<Bitmap>(ground);
+    back->setScale(10);
+    back->setX(-40);  // reaches into the band on the left
+    stage.addChild(back);
+
+    auto group = std::make_shared<Container>();
+    group->setPosition(200, 300);
+    group->setRotation(15);
+    auto rounded = box({0, 0, 120, 80}, Color{200, 40, 40, 200}, 16);
+    auto pen = std::make_shared<Shape>();
+    Shape::LineStyle thick;
+    thick.thickness = 9;
+    thick.color = kWhite;
+    thick.joints = Shape::Joints::Miter;
+    pen->lineStyle(thick);
+    pen->moveTo({10, 100});
+    pen->lineTo({60, 140});
+    pen->lineTo({110, 100});
+    pen->beginFill(kGreen);
+    pen->drawEllipse({130, 20, 50, 30});
+    group->addChild(rounded);
+    group->addChild(pen);
+    stage.addChild(group);
+
+    auto sprite = picture(40, 40, kBlue);
+    sprite->setPosition(420, 520);
+    stage.addChild(sprite);
+
+    auto field = std::make_shared<TextField>();
+    TextFormat f;
+    f.size = 28;
+    f.color = kWhite;
+    field->setDefaultFormat(f);
+    field->setFieldSize(260, 50);
+    field->setText("夜の時計屋");
+    auto label = std::make_shared<Container>();
+    label->addChild(field);
+    label->setPosition(100, 700);
+    stage.addChild(label);
+
+    auto window = std::make_shared<Container>();
+    window->setPosition(360, 820);
+    window->setClipRect(Rect{0, 0, 160, 100});
+    auto slider = picture(120, 60, kRed);
+    slider->setPosition(100, 20);  // half outside the clip
+    window->addChild(slider);
+    stage.addChild(window);
+
+    auto veil = box({0, 0, 200, 120}, Color{255, 255, 255, 120});
+    veil->setPosition(300, 60);
+    stage.overlay()->addChild(veil);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool small;  // a small part of the frame is drawn again
+    };
+    std::shared_ptr<Container> parked;
+    const std::vector<Step> steps{
+        {"a picture moves", [&] { sprite->setX(470); }, true},
+        {"a picture scales", [&] { sprite->setScale(1.7); }, true},
+        {"a group turns", [&] { group->setRotation(-20); }, true},
+        {"a group moves, then a child of it changes",
+         [&] {
+             group->setY(380);
+             rounded->setAlpha(0.5);
+         },
+         true},
+        {"a child of the moved group changes again", [&] { pen->setX(12); }, true},
+        {"a colour offset lightens",
+         [&] {
+             sprite->setColorTransform({1, 1, 1, 1, 120, 60, 0, 0});
+         },
+         true},
+        {"a colour offset darkens",
+         [&] {
+             sprite->setColorTransform({1, 1, 1, 1, -80, -80, 0, 0});
+         },
+         true},
+        {"a group fades", [&] { group->setAlpha(0.3); }, true},
+        {"a group hides", [&] { group->setVisible(false); }, true},
+        {"a group shows", [&] { group->setVisible(true); }, true},
+        {"a child goes in below the others", [&] { stage.addChildAt(picture(30, 30, kGreen), 1); }, true},
+        {"a child comes out", [&] { stage.removeChild(sprite.get()); }, true},
+        {"a child comes back on top", [&] { stage.addChild(sprite); }, true},
+        {"children swap", [&] { stage.setChildIndex(group.get(), stage.numChildren() - 1); }, true},
+        {"pixels change in place",
+         [&] {
+             for (int y = 0; y < 20; ++y) sprite->data()->setPixel(5, y, kWhite);
+         },
+         true},
+        {"a picture is swapped", [&] { sprite->setData(std::make_shared<BitmapData>(10, 70, kRed)); }, true},
+        {"a text changes", [&] { field->setText("ヨルテミア"); }, true},
+        {"a text grows", [&] { label->setScale(1.6); }, true},
+        {"a text grows on", [&] { label->setScale(1.9); }, true},
+        {"a shape is drawn again",
+         [&] {
+             pen->clear();
+             pen->fillRect({0, 0, 30, 30}, kRed, 6);
+         },
+         true},
+        {"a clipped child moves out and in", [&] { slider->setX(-50); }, true},
+        {"a clip grows",
+         [&] {
+             window->setClipRect(Rect{-60, -10, 240, 120});
+         },
+         true},
+        {"the overlay moves", [&] { veil->setPosition(260, 980); }, true},
+        {"a group leaves, changes while away and comes back",
+         [&] {
+             parked = window;
+             stage.removeChild(window.get());
+         },
+         true},
+        {"...", [&] { slider->setX(10); }, false},
+        {"...", [&] { stage.addChild(parked); }, true},
+        {"the background changes", [&] { stage.setBackgroundColor(Color::rgb(0x203040)); }, false},
+        {"the ground moves across the frame", [&] { back->setX(-10); }, false},
+    };
+
+    sc.renderer.draw(stage);
+    const double frameArea = 860.0 * 1225.0;
+    for (const Step& step : steps) {
+        step.change();
+        sc.renderer.draw(stage);
+        const auto damaged = sc.renderer.readPixels();
+        const auto whole = sc.renderer.drawWhole(stage);
+        ASSERT_TRUE(damaged && whole);
+        int differ = 0;
+        for (int y = 0; y < whole->height(); ++y)
+            for (int x = 0; x < whole->width(); ++x) differ += damaged->pixel(x, y) == whole->pixel(x, y) ? 0 : 1;
+        EXPECT_EQ(differ, 0) << step.what;
+        if (step.small) {
+            double drawn = 0;
+            for (const Rect& r : sc.renderer.lastRegions()) drawn += r.width * r.height;
+            EXPECT_LT(drawn, frameArea / 4) << step.what;
+        }
+    }
+
+    // Nothing changed: nothing is drawn. A resize draws the whole frame.
+    EXPECT_FALSE(sc.renderer.draw(stage));
+    stage.setDrawableSize({700, 1225});
+    EXPECT_TRUE(sc.renderer.draw(stage));
+    ASSERT_EQ(sc.renderer.lastRegions().size(), 1U);
+    EXPECT_EQ(sc.renderer.lastRegions()[0], (Rect{0, 0, 700, 1225}));
+    Fonts::clear();
 }
