@@ -149,6 +149,23 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
     EXPECT_FALSE(fs::exists(out_ / "clips/Lost.yaml"));
 }
 
+// A popup finds the frames it acts on by their labels: its clip must carry every one.
+TEST_F(BakeTest, APopupClipWithoutALabelItsPopupActsOnFails) {
+    write(content_ / "clips/Warp.yaml",
+          "# the warp popup, its closing label lost\nsymbol: WarpPop\nframes: 17\n"
+          "labels: {POP_OPEN: 2, OPEN_END: 10, POP_CLOSE: 11}\nlayers: []\n");
+    write(content_ / "clips/Confirm.yaml",
+          "symbol: ConfirmPop\nframes: 17\nlabels: {POP_OPEN: 2, OPEN_END: 10, POP_CLOSE: 11, CLOSE_END: 17}\n"
+          "layers: []\n");
+    const int status = bake();
+    if (!fs::exists(out_ / "clips")) GTEST_SKIP() << "this runtime has no clip reader, so clips are not baked";
+    EXPECT_NE(status, 0);
+    const std::string fault = (content_ / "clips").string() + "/Warp.yaml:2: clip WarpPop has no label CLOSE_END";
+    EXPECT_NE(errors_.find(fault), std::string::npos) << errors_;
+    EXPECT_EQ(errors_.find("ConfirmPop"), std::string::npos) << errors_;
+    EXPECT_FALSE(fs::exists(out_ / "clips/Warp.yaml"));
+}
+
 }  // namespace
 
 // A tiny episode tree: the data files come out as the game reads them, and each fault of a
