@@ -5,6 +5,7 @@
 #include "ButtonManager.h"
 #include "Tables.h"
 #include "corvex/core/Log.h"
+#include "game/EpisodeSpec.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
@@ -93,7 +94,8 @@ void OperateScene::build() {
     fadeStep_ = 20;
     delayCnt = 0;
     changeStageStat(STEP_FADE_DELAY);
-    if (stageTag == "FINAL" && env_.playFadeBGM) env_.playFadeBGM("BGM_MAIN", 1000);
+    if (const EpisodeSpec* s = fieldSpecOf(stageTag); s && s->mainMusic && env_.playFadeBGM)
+        env_.playFadeBGM("BGM_MAIN", 1000);
     nazotokiStartTime = env_.nowSeconds ? env_.nowSeconds() : 0;
     if (env_.pro) env_.pro->isWarpInterDisped = false;
     if (env_.pro && env_.pro->getTutorialFlg()) {

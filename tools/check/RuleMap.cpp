@@ -95,6 +95,24 @@ void checkMap(const Context& ctx) {
             m.need(town.objects, spec->figures[f].spot, fmt::format("the spot of section-2 figure {}", f + 1), "cast");
         for (std::size_t i = 0; i < spec->events.size(); ++i)
             m.need(town.objects, spec->events[i].object, fmt::format("the object of stage event {}", i + 1), "no");
+        for (const SolidTag& s : spec->solidTags) m.need(town.tags, s.tag, "the blocking tag", "field");
+        // The rows that name a cast member, a figure or a stage event by its number.
+        const int cast = static_cast<int>(spec->cast.size()), events = static_cast<int>(spec->events.size()),
+                  figures = static_cast<int>(spec->figures.size());
+        auto within = [&](int n, int most, const std::string& what) {
+            if (n < 1 || n > most)
+                m.bad("field", fmt::format("{} {} is not one of the episode's (1..{})", what, n, most));
+        };
+        for (const TalkRule& r : spec->talkRules) within(r.cast, cast, "the talk rule's cast member");
+        for (const StepAction& a : spec->stepActions) {
+            const bool event = a.op == StepAction::StartAlert || a.op == StepAction::StopAlert;
+            within(a.arg, event ? events : cast,
+                   event ? "the step action's stage event" : "the step action's cast member");
+        }
+        for (const ClearSwap& c : spec->clearSwaps) {
+            within(c.cast, cast, "the clear swap's cast member");
+            within(c.figure, figures, "the clear swap's section-2 figure");
+        }
     }
 }
 

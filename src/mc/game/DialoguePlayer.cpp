@@ -4,6 +4,7 @@
 
 #include "common/TextWrite.h"
 #include "corvex/core/Log.h"
+#include "game/EpisodeSpec.h"
 #include "game/FieldScript.h"
 #include "lib/Tutility.h"
 #include "mc/game/FieldSteps.h"
@@ -76,13 +77,10 @@ void DialoguePlayer::setTalk(const std::string& tag) {
     auto rows = contains(tag, "base") ? hooks_.baseRows(tag) : hooks_.episodeRows(tag);
     start(tag, std::move(rows), 0, true);
     if (ended_) return;
-    // Two episodes turn the player toward what a talk is about, after its first row.
-    const std::string& ep = episode_.stageTag;
-    if (ep == "IPPONZAKURA" && script_) {
-        if (tag == "talk_3" || tag == "talk_5") script_->changeWay(1);
-        if (tag == "talk_4") script_->changeWay(3);
-    }
-    if (ep == "PET" && script_ && (tag == "talk_1" || tag == "talk_2" || tag == "talk_3")) script_->changeWay(3);
+    // An episode may turn the player toward what a talk is about, after its first row.
+    if (const EpisodeSpec* s = fieldSpecOf(episode_.stageTag); s && script_)
+        for (const TalkTurn& t : s->talkTurns)
+            if (t.talk == tag) script_->changeWay(t.way);
 }
 
 void DialoguePlayer::setScenario(int n) {

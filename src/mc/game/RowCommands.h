@@ -82,9 +82,9 @@ struct Read {
     const Command* command = nullptr;  // null: the row only shows its text
     std::vector<Flag> flags;           // in the order they were taken out
     std::string action;                // the direction without its flags
-    std::string args;       // after the word: the sound name of PlaySE, the tag of Warp, the facings of Change
-    std::string lateSound;  // CharExit, CharEnter: the sound ("SE_...") played when the text starts
-    bool variant = false;   // the command's variant word was there (and is out of `args`)
+    std::string args;        // after the word: the sound name of PlaySE, the tag of Warp, the facings of Change
+    std::string lateSound;   // CharExit, CharEnter: the sound ("SE_...") played when the text starts
+    bool variant = false;    // the command's variant word was there (and is out of `args`)
     bool converted = false;  // GetItem, UseItem: "X", the episode's converted item
     int number = 0;          // the digits of the arguments as one number; 0 when none
 
