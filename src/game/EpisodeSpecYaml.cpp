@@ -15,26 +15,21 @@ struct Reader {
         faults.push_back(std::to_string(at.Mark().line + 1) + ": " + message);
     }
 
-    int integer(const YAML::Node& n, const char* key, int fallback = 0) const {
+    template <typename T>
+    T scalar(const YAML::Node& n, const char* key, T fallback, const char* kind) const {
         const YAML::Node v = n[key];
         if (!v) return fallback;
         try {
-            return v.as<int>();
+            return v.as<T>();
         } catch (const YAML::Exception&) {
-            fault(v, std::string("\"") + key + "\" is not a whole number");
+            fault(v, std::string("\"") + key + "\" is not " + kind);
             return fallback;
         }
     }
-    bool flag(const YAML::Node& n, const char* key) const {
-        const YAML::Node v = n[key];
-        if (!v) return false;
-        try {
-            return v.as<bool>();
-        } catch (const YAML::Exception&) {
-            fault(v, std::string("\"") + key + "\" is not true or false");
-            return false;
-        }
+    int integer(const YAML::Node& n, const char* key, int fallback = 0) const {
+        return scalar<int>(n, key, fallback, "a whole number");
     }
+    bool flag(const YAML::Node& n, const char* key) const { return scalar<bool>(n, key, false, "true or false"); }
     std::string text(const YAML::Node& n, const char* key, const std::string& fallback = "") const {
         const YAML::Node v = n[key];
         return v && v.IsScalar() ? v.as<std::string>() : fallback;
@@ -88,7 +83,8 @@ struct Reader {
     }
 
     template <typename T>
-    std::vector<T> list(const YAML::Node& field, const char* key, const std::function<T(const YAML::Node&)>& one) const {
+    std::vector<T> list(const YAML::Node& field, const char* key,
+                        const std::function<T(const YAML::Node&)>& one) const {
         std::vector<T> out;
         const YAML::Node v = field[key];
         if (!v) return out;
@@ -134,17 +130,14 @@ StepAction::Op stepOp(const Reader& r, const YAML::Node& row) {
 
 }  // namespace
 
-EpisodeSpec read(const YAML::Node& field, std::vector<std::string>& faults) {
-    const Reader r{faults};
+namespace {
+
+EpisodeSpec readBlock(const Reader& r, const YAML::Node& field) {
     EpisodeSpec s;
-    if (!field || !field.IsMap()) {
-        if (field) r.fault(field, "\"field\" is not a map");
-        return s;
-    }
     r.keys(field,
-           {"cast", "talkRules", "figures", "events", "items", "solidTags", "stepActions", "clearSwaps",
-            "warpStepMax", "ownTalks", "ownExits", "playerBmp", "followUps", "mainMusic", "objectPictures", "talkTurns",
-            "itemSets", "keepTransportTag", "hideQuest"},
+           {"cast", "talkRules", "figures", "events", "items", "solidTags", "stepActions", "clearSwaps", "warpStepMax",
+            "ownTalks", "ownExits", "playerBmp", "followUps", "mainMusic", "objectPictures", "talkTurns", "itemSets",
+            "keepTransportTag", "hideQuest"},
            "field");
     s.cast = r.list<CastSpec>(field, "cast", [&](const YAML::Node& row) {
         r.keys(row, {"spot", "bmp", "eventTag", "talkMax", "turn", "solid", "facing", "hidden", "noBalloon"}, "cast");
@@ -170,7 +163,7 @@ EpisodeSpec read(const YAML::Node& field, std::vector<std::string>& faults) {
     s.events = r.list<StageEventSpec>(field, "events", [&](const YAML::Node& row) {
         r.keys(row, {"object", "startStat", "gated", "talk", "when", "stopOnExamine"}, "events");
         return StageEventSpec{r.integer(row, "object"), r.integer(row, "startStat"), r.flag(row, "gated"),
-                              r.text(row, "talk"),      r.cond(row, "when"),          r.flag(row, "stopOnExamine")};
+                              r.text(row, "talk"),      r.cond(row, "when"),         r.flag(row, "stopOnExamine")};
     });
     s.items = r.integer(field, "items");
     s.solidTags = r.list<SolidTag>(field, "solidTags", [&](const YAML::Node& row) {
@@ -210,6 +203,23 @@ EpisodeSpec read(const YAML::Node& field, std::vector<std::string>& faults) {
     s.keepTransportTag = r.flag(field, "keepTransportTag");
     s.hideQuest = r.flag(field, "hideQuest");
     return s;
+}
+
+}  // namespace
+
+EpisodeSpec read(const YAML::Node& field, std::vector<std::string>& faults) {
+    const Reader r{faults};
+    if (!field || !field.IsMap()) {
+        if (field) r.fault(field, "\"field\" is not a map");
+        return {};
+    }
+    try {
+        return readBlock(r, field);
+    } catch (const YAML::Exception& e) {
+        // A value of the wrong shape (a list where a word belongs, say).
+        faults.push_back(std::to_string(e.mark.line + 1) + ": " + e.msg);
+        return {};
+    }
 }
 
 std::string pack(const std::string& tag, const YAML::Node& field) {

@@ -230,10 +230,13 @@ TEST_F(BakeTest, AnEpisodesFieldBlockIsPackedByItsTagAndItsFaultsNameTheirLine) 
     EXPECT_EQ(specs["TUTORIAL"].cast[0].solid.kind, SolidRule::UntilClear);
 
     write(content_ / "episodes/TUTORIAL/episode.yaml",
-          episode + "field:\n  cast:\n    - {spot: 801, solid: sometimes}\n  talkRules: [{cast: 1, when: step 2}]\n");
+          episode +
+              "field:\n  cast:\n    - {spot: 801, solid: sometimes}\n  talkRules: [{cast: 1, when: step 2}]\n"
+              "  ownTalks: [[talk_1]]\n");
     EXPECT_NE(bake(), 0);
-    for (const char* fault : {"TUTORIAL/episode.yaml:12: field: \"sometimes\" is no solid rule",
-                              "TUTORIAL/episode.yaml:13: field: \"step 2\" is no condition"})
+    for (const char* fault :
+         {"TUTORIAL/episode.yaml:12: field: \"sometimes\" is no solid rule",
+          "TUTORIAL/episode.yaml:13: field: \"step 2\" is no condition", "TUTORIAL/episode.yaml:14: field: "})
         EXPECT_NE(errors_.find(fault), std::string::npos) << fault << "\nin:\n" << errors_;
 }
 
