@@ -296,8 +296,9 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
     }
 }
 
-// Every fact of the episode's table is checked: its blocking tags against the town, and
-// each row that names a cast member, a stage event or a figure against their counts.
+// Every fact of the episode's table is checked: its blocking tags and its people's tags
+// against the town, and each row that names a cast member, a stage event or a figure
+// against their counts.
 TEST_F(CheckTest, TheTablesBlockingTagsAndNumberedRowsAreCheckedAgainstTheTownAndTheTable) {
     struct Case {
         const char* kind;
@@ -308,6 +309,8 @@ TEST_F(CheckTest, TheTablesBlockingTagsAndNumberedRowsAreCheckedAgainstTheTownAn
     const std::vector<Case> cases = {
         {"a blocking tag off the map", [](EpisodeSpec& s) { s.solidTags.push_back({.tag = 990501}); },
          at + "the blocking tag 990501 is nowhere on the map"},
+        {"a talk tag of another spot", [](EpisodeSpec& s) { s.cast[0].eventTag = 100601; },
+         at + "cast member 1's tag 100601 is not on its spot 801, whose cells carry 100501"},
         {"a step action's stage event",
          [](EpisodeSpec& s) { s.stepActions.push_back({.step = 2, .op = StepAction::StartAlert, .arg = 1}); },
          at + "the step action's stage event 1 is not one of the episode's (1..0)"},
