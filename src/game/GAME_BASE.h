@@ -240,6 +240,9 @@ protected:
     void changeVisibleChar(int k, bool shown);
     void changeVisibleObj(const std::shared_ptr<MapBase>& piece, bool shown);
     void removeChar(int k);
+    // Section-2 figure `figure` (1..4) takes cast slot `k`, shown or kept hidden for the
+    // closing scene to bring in; nothing when the episode has no such figure.
+    void takeFigure(int k, int figure, bool shown);
     static int changeViewFromMapX(int cellX, int cellY) { return mapgeo::toView({cellX, cellY}).x; }
     static int changeViewFromMapY(int cellX, int cellY) { return mapgeo::toView({cellX, cellY}).y; }
     // Whether the table declares a talk state for cast member k.

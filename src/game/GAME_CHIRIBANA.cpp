@@ -13,9 +13,8 @@ void GAME_CHIRIBANA::clearEffectProcess() {
     } else {
         GAME_BASE::clearEffectProcess();
         removeChar(CHAR_NO_IRAININ);
-        CHARACTER_ARR[CHAR_NO_IRAININ] = charSection2MC[1];
-        charSection2MC[1]->setVisible(true);
-        CHARACTER_ARR[CHAR_NO_FATHER] = charSection2MC[2];
+        takeFigure(CHAR_NO_IRAININ, 1, true);
+        takeFigure(CHAR_NO_FATHER, 2, false);
     }
     eventReadyFlg = EVENT_NONE;
 }

@@ -101,9 +101,7 @@ void GAME_HIMITSU::clearEffectProcess() {
         GAME_BASE::clearEffectProcess();
         for (int k = 1; k <= 4; ++k) {
             changeVisibleChar(k, false);
-            if (!charSection2MC[static_cast<std::size_t>(k)]) continue;
-            CHARACTER_ARR[k] = charSection2MC[static_cast<std::size_t>(k)];
-            CHARACTER_ARR[k]->setVisible(true);
+            takeFigure(k, k, true);
         }
     }
     eventReadyFlg = EVENT_NONE;

@@ -4,5 +4,5 @@
 void GAME_IMO::clearEffectProcess() {
     GAME_BASE::clearEffectProcess();
     removeChar(CHAR_NO_IRAININ);
-    if (charSection2MC[1]) CHARACTER_ARR[CHAR_NO_IRAININ] = charSection2MC[1];
+    takeFigure(CHAR_NO_IRAININ, 1, false);
 }

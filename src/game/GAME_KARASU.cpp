@@ -52,16 +52,14 @@ void GAME_KARASU::originAct() {
 void GAME_KARASU::clearEffectProcess() {
     GAME_BASE::clearEffectProcess();
     removeChar(CHAR_NO_IRAININ_NANOHANA);
-    CHARACTER_ARR[1] = charSection2MC[1];
-    charSection2MC[1]->setVisible(true);
+    takeFigure(1, 1, true);
     for (int k : {2, 3}) {
         CHARACTER_ARR[k] = charSection2MC[k];
         charSection2MC[k]->setVisible(false);
         charSection2MC[k]->setAlpha(0);
     }
     removeChar(CHAR_NO_KARASU_CHILD);
-    CHARACTER_ARR[4] = charSection2MC[4];
-    charSection2MC[4]->setVisible(true);
+    takeFigure(4, 4, true);
     eventReadyFlg = EVENT_NONE;
 }
 

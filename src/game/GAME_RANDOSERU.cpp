@@ -22,12 +22,10 @@ int GAME_RANDOSERU::checkIventStat(int n) { return n == EVENT_NO_GOMI || n == EV
 void GAME_RANDOSERU::clearEffectProcess() {
     GAME_BASE::clearEffectProcess();
     removeChar(CHAR_NO_IRAININ);
-    CHARACTER_ARR[CHAR_NO_IRAININ] = charSection2MC[1];
-    charSection2MC[1]->setVisible(true);
+    takeFigure(CHAR_NO_IRAININ, 1, true);
     removeChar(CHAR_NO_KAWAVREATOR);
-    CHARACTER_ARR[CHAR_NO_KAWAVREATOR] = charSection2MC[2];
-    charSection2MC[2]->setVisible(true);
-    CHARACTER_ARR[CHAR_NO_MOTHER] = charSection2MC[3];
+    takeFigure(CHAR_NO_KAWAVREATOR, 2, true);
+    takeFigure(CHAR_NO_MOTHER, 3, false);
     charSection2MC[3]->setVisible(false);
     charSection2MC[3]->setAlpha(0);
     changeVisibleObj(randoseruMC, false);
