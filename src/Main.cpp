@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "AlbumScene.h"
 #include "ButtonManager.h"
 #include "GameScene.h"
@@ -11,6 +14,7 @@
 #include "Tables.h"
 #include "TitleScene.h"
 #include "corvex/core/Log.h"
+#include "game/GAME_BASE.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Pro.h"
@@ -108,6 +112,14 @@ void Main::start() {
     for (const char* file : {"stageData.txt", "scenarioData.txt", "hintData.txt", "mapData.txt", "warpData.txt",
                              "mobData.txt", "itemData.txt", "questData.txt", "colorData.txt"})
         textManager->addFile(file);
+    // The episodes' field tables.
+    {
+        std::ifstream in(lib.appDir() / "textfile" / "fieldData.yaml", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (const std::string& fault : GAME_BASE::readEpisodeSpecs(text.str()))
+            Log::logError(kLogName, "fieldData.yaml:" + fault);
+    }
     buttonManager = std::make_unique<ButtonManager>();
     mcInBmpDisposer = std::make_unique<McInBmpDisposer>();
     pro->createPlayData();

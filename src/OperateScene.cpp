@@ -5,6 +5,7 @@
 #include "ButtonManager.h"
 #include "Tables.h"
 #include "corvex/core/Log.h"
+#include "game/EpisodeSpec.h"
 #include "lib/McInBmpDisposer.h"
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
@@ -93,7 +94,8 @@ void OperateScene::build() {
     fadeStep_ = 20;
     delayCnt = 0;
     changeStageStat(STEP_FADE_DELAY);
-    if (stageTag == "FINAL" && env_.playFadeBGM) env_.playFadeBGM("BGM_MAIN", 1000);
+    if (const EpisodeSpec* s = fieldSpecOf(stageTag); s && s->mainMusic && env_.playFadeBGM)
+        env_.playFadeBGM("BGM_MAIN", 1000);
     nazotokiStartTime = env_.nowSeconds ? env_.nowSeconds() : 0;
     if (env_.pro) env_.pro->isWarpInterDisped = false;
     if (env_.pro && env_.pro->getTutorialFlg()) {
@@ -225,7 +227,12 @@ void OperateScene::registerInput() {
 void OperateScene::play_loop() {
     const int code = std::exchange(buttonFlg, BUTTON_NONE);
     frame(code);
-    // The deferred save runs at the end of every frame, whatever the state did.
+    // The deferred save runs at the end of every frame, whatever the state did, also after
+    // the fades, the cut-in and walking's early exits, which end the frame's other work.
+    // Skipping it there would hold a save asked for in such a frame (a hint a rewarded
+    // video unlocks during a fade, say) until the next full frame, which the clear's fades
+    // put seconds away, and a quit in between would lose it. Writing it now only brings a
+    // save sooner: the store ends up holding the same progress either way.
     if (env_.pro) env_.pro->_loop();
 }
 

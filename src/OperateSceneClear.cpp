@@ -5,6 +5,7 @@
 #include "OperateScene.h"
 
 #include "Tables.h"
+#include "game/EpisodeSpec.h"
 #include "lib/Pro.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/HeaderMC.h"
@@ -20,11 +21,11 @@ int clearFacing(const std::string& tag) {
     return 3;
 }
 
-// The talk that follows a forced warp, by episode; empty where none is defined.
+// The talk that follows a forced warp, by the episode's table; empty where none is given.
 std::string followUpTalk(const std::string& stageTag, int warpStep) {
-    if (stageTag == "CHIRIBANA" || stageTag == "PHONE") return "talk_1_5";
-    if (stageTag == "KAHOU") return "talk_3_1";
-    if (stageTag == "HIMITSU") return warpStep == 1 ? "talk_1" : warpStep == 2 ? "talk_3" : "";
+    if (const EpisodeSpec* s = fieldSpecOf(stageTag))
+        for (const FollowUp& f : s->followUps)
+            if (f.warpStep == 0 || f.warpStep == warpStep) return f.talk;
     return "";
 }
 
@@ -148,7 +149,7 @@ void OperateScene::handOver() {
     if (env_.stopSE) env_.stopSE("SE_BIRD");
     if (env_.pro) {
         env_.pro->startClearProcess(selectNo);
-        if (stageTag == "FINAL" && env_.stopFadeBGM) env_.stopFadeBGM(1000);
+        if (const EpisodeSpec* s = fieldSpecOf(stageTag); s && s->mainMusic && env_.stopFadeBGM) env_.stopFadeBGM(1000);
         env_.pro->setStatSelectNo(Tables::SECTION_3);
         // The switcher backs the store up behind its cover; the clear must be in it.
         env_.pro->_loop();

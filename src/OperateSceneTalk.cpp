@@ -3,6 +3,7 @@
 #include "OperateScene.h"
 
 #include "Tables.h"
+#include "game/EpisodeSpec.h"
 #include "lib/Pro.h"
 #include "mc/game/DialoguePlayer.h"
 #include "mc/game/FieldPopups.h"
@@ -75,7 +76,8 @@ void OperateScene::talkEnded() {
             return;
         }
     }
-    if (tag == "talk_fill" && stageTag != "ZANSYOU") header_->pushTransportTag();
+    if (const EpisodeSpec* s = fieldSpecOf(stageTag); tag == "talk_fill" && !(s && s->keepTransportTag))
+        header_->pushTransportTag();
     if (d.pushTagFlg) {
         d.pushTagFlg = 0;
         header_->pushTransportTag();

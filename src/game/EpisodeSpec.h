@@ -95,6 +95,30 @@ struct ClearSwap {
     bool removeField = true;
 };
 
+// The talk that follows a forced warp made at warp step `warpStep` (0: at any step).
+struct FollowUp {
+    int warpStep = 0;
+    std::string talk;
+};
+
+// A map object this episode draws with another picture (0: none at all).
+struct ObjectPicture {
+    int object = 0;
+    int picture = 0;
+};
+
+// After the first row of the talk `talk`, the player turns to way `way` (1 down .. 4 left).
+struct TalkTurn {
+    std::string talk;
+    int way = 1;
+};
+
+// Getting item `item` fills every item slot at once, slot i with item `fills[i - 1]`.
+struct ItemSet {
+    int item = 0;
+    std::vector<int> fills;
+};
+
 struct EpisodeSpec {
     std::vector<CastSpec> cast;
     std::vector<TalkRule> talkRules;
@@ -113,4 +137,16 @@ struct EpisodeSpec {
     std::vector<int> ownExits;
     // The player's figure by picture number; 0: the traveller in the grey coat.
     int playerBmp = 0;
+
+    // What the field scene and its pieces do differently in this episode.
+    std::vector<FollowUp> followUps;
+    bool mainMusic = false;  // the main tune fades in as the field opens and out at the hand-over
+    std::vector<ObjectPicture> objectPictures;
+    std::vector<TalkTurn> talkTurns;
+    std::vector<ItemSet> itemSets;
+    bool keepTransportTag = false;  // the filler talk leaves the transport tag where it is
+    bool hideQuest = false;         // the header shows no quest line
 };
+
+// The table of the episode, as the package gives it (GAME_BASE::episodeSpec), or null.
+const EpisodeSpec* fieldSpecOf(const std::string& tag);

@@ -10,8 +10,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& auditionSpec();
-
 class GAME_AUDITION : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_FRIEND = 2, CHAR_NO_OMAWARISAN = 3, CHAR_NO_MAJIME_GIRL = 4,
@@ -19,7 +17,7 @@ public:
     static constexpr int EVENT_NO_TICKET = 1;
     static constexpr int ITEM_NO_PINK_SHOOSE = 1, ITEM_NO_TICKET = 2;
 
-    explicit GAME_AUDITION(FieldContext c) : GAME_BASE(c, auditionSpec()) {}
+    explicit GAME_AUDITION(FieldContext c) : GAME_BASE(c, "AUDITION") {}
 
     void kaiwaEnd() override;
 

@@ -11,15 +11,13 @@
 
 class MapBase;
 
-const EpisodeSpec& awayukiSpec();
-
 class GAME_AWAYUKI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_KANNUSHI = 2, CHAR_NO_DOG = 3, CHAR_NO_RAZIKON_OJISAN = 4,
                          CHAR_NO_OBASAN = 5;
     static constexpr int EVENT_NO_DOG_SEC2 = 1;
 
-    explicit GAME_AWAYUKI(FieldContext c) : GAME_BASE(c, awayukiSpec()) {}
+    explicit GAME_AWAYUKI(FieldContext c) : GAME_BASE(c, "AWAYUKI") {}
 
     void clearEffectProcess() override;
     void _remove() override;

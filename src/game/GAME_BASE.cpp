@@ -5,6 +5,7 @@
 
 #include "game/GAME_BASE.h"
 
+#include "game/EpisodeSpecYaml.h"
 #include "game/Episodes.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ std::map<std::string, const EpisodeSpec*>& specs() {
     static std::map<std::string, const EpisodeSpec*> r;
     return r;
 }
+// The package's tables; entries are only ever overwritten, never erased.
+std::map<std::string, EpisodeSpec>& packed() {
+    static std::map<std::string, EpisodeSpec> r;
+    return r;
+}
 }  // namespace
 
 void GAME_BASE::registerEpisode(const std::string& tag, Creator creator, const EpisodeSpec* spec) {
@@ -57,10 +63,18 @@ bool GAME_BASE::hasEpisode(const std::string& tag) {
     return registry().contains(tag);
 }
 
+std::vector<std::string> GAME_BASE::readEpisodeSpecs(const std::string& packedText) {
+    std::vector<std::string> faults;
+    auto read = episodespec::readPacked(packedText, faults);
+    for (auto& [tag, spec] : read) packed()[tag] = std::move(spec);
+    return faults;
+}
+
 const EpisodeSpec* GAME_BASE::episodeSpec(const std::string& tag) {
     ensureShipped();
-    auto it = specs().find(tag);
-    return it == specs().end() ? nullptr : it->second;
+    if (auto it = specs().find(tag); it != specs().end()) return it->second;
+    auto it = packed().find(tag);
+    return it == packed().end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<GAME_BASE> GAME_BASE::create(const std::string& tag, FieldContext ctx, HintCallback hint,
@@ -74,6 +88,18 @@ std::shared_ptr<GAME_BASE> GAME_BASE::create(const std::string& tag, FieldContex
 }
 
 // --- construction
+
+namespace {
+const EpisodeSpec& specOrEmpty(const std::string& tag) {
+    static const EpisodeSpec empty;
+    const EpisodeSpec* s = GAME_BASE::episodeSpec(tag);
+    return s ? *s : empty;
+}
+}  // namespace
+
+GAME_BASE::GAME_BASE(FieldContext c, const std::string& tag) : GAME_BASE(c, specOrEmpty(tag)) {}
+
+const EpisodeSpec* fieldSpecOf(const std::string& tag) { return GAME_BASE::episodeSpec(tag); }
 
 GAME_BASE::GAME_BASE(FieldContext c, const EpisodeSpec& spec)
     : rt::MovieClip(piececlips::still("GAME_BASE"), nullptr), ctx(c), spec_(spec) {

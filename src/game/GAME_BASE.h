@@ -7,24 +7,13 @@
 // view answers only through flags and getters that the scene polls and resets, and
 // through three callbacks.
 //
-// An episode is stated as a table, an EpisodeSpec (EpisodeSpec.h), plus overrides:
+// An episode is stated as a table, an EpisodeSpec (EpisodeSpec.h), read from the `field:`
+// block of its content/episodes/<TAG>/episode.yaml (EpisodeSpecYaml.h), plus overrides
+// for what no row can say:
 //
-//     const EpisodeSpec& spec() {
-//         static const EpisodeSpec s{
-//             .cast = {{.spot = 880, .bmp = 71, .eventTag = 102101, .talkMax = 2,
-//                       .solid = {SolidRule::UntilClear}},
-//                      {.spot = 882, .bmp = 73, .eventTag = 102103, .talkMax = 3, .turn = 1,
-//                       .solid = {SolidRule::Always}, .facing = "L"}},
-//             .talkRules = {{.cast = 1, .state = 2, .when = Cond::hasItem(1), .use = 3}},
-//             .figures = {{.spot = 738}},
-//             .events = {{.object = 254, .startStat = 1, .gated = true}},
-//             .items = 2,
-//             .clearSwaps = {{.cast = 1, .figure = 1}}};
-//         return s;
-//     }
 //     class GAME_AUDITION : public GAME_BASE {
 //     public:
-//         explicit GAME_AUDITION(FieldContext c) : GAME_BASE(c, spec()) {}
+//         explicit GAME_AUDITION(FieldContext c) : GAME_BASE(c, "AUDITION") {}
 //     protected:
 //         void stageEvent(int n) override;   // what the table cannot say
 //     };
@@ -98,17 +87,23 @@ public:
                                     PHOTO_EVENT = "50", STAGE_EVENT = "99";
 
     // --- the episode factory: GAME_ + tag
-    // `spec` is the episode's table, kept so that the content checker can ask which talks
-    // the script may play; an episode whose overrides alone state its field passes none.
+    // An episode's table comes from the package (readEpisodeSpecs); `spec` stands in for it,
+    // for a script that is not in the package (a test's own).
     static void registerEpisode(const std::string& tag, Creator creator, const EpisodeSpec* spec = nullptr);
     static bool hasEpisode(const std::string& tag);
-    // The table the episode registered with, or null.
+    // Reads the package's field tables (textfile/fieldData.yaml), each replacing the one
+    // of its tag read before; faults are "line: message". A table once read keeps its
+    // place, so a field built on it stays valid.
+    static std::vector<std::string> readEpisodeSpecs(const std::string& packedText);
+    // The table the episode registered with, else the package's, or null.
     static const EpisodeSpec* episodeSpec(const std::string& tag);
     // The built script of the episode, or null when the tag has none.
     static std::shared_ptr<GAME_BASE> create(const std::string& tag, FieldContext ctx, HintCallback hint = {},
                                              PhotoHintCallback photoHint = {});
 
     GAME_BASE(FieldContext ctx, const EpisodeSpec& spec);
+    // On the episode's own table (an empty one when none has been read).
+    GAME_BASE(FieldContext ctx, const std::string& tag);
     ~GAME_BASE() override;
     // The construction sequence of every episode, then arrange(). Call once.
     void build(HintCallback hint = {}, PhotoHintCallback photoHint = {});
@@ -245,6 +240,9 @@ protected:
     void changeVisibleChar(int k, bool shown);
     void changeVisibleObj(const std::shared_ptr<MapBase>& piece, bool shown);
     void removeChar(int k);
+    // Section-2 figure `figure` (1..4) takes cast slot `k`, shown or kept hidden for the
+    // closing scene to bring in; nothing when the episode has no such figure.
+    void takeFigure(int k, int figure, bool shown);
     static int changeViewFromMapX(int cellX, int cellY) { return mapgeo::toView({cellX, cellY}).x; }
     static int changeViewFromMapY(int cellX, int cellY) { return mapgeo::toView({cellX, cellY}).y; }
     // Whether the table declares a talk state for cast member k.

@@ -138,10 +138,16 @@ void GAME_BASE::clearEffectProcess() {
     for (const auto& s : spec_.clearSwaps) {
         if (s.cast < 1 || s.cast > charNum || s.figure < 1 || s.figure > 4 || !charSection2MC[s.figure]) continue;
         if (s.removeField) removeChar(s.cast);
-        CHARACTER_ARR[s.cast] = charSection2MC[s.figure];
-        charSection2MC[s.figure]->setVisible(true);
+        takeFigure(s.cast, s.figure, true);
     }
     eventReadyFlg = EVENT_NONE;
+}
+
+void GAME_BASE::takeFigure(int k, int figure, bool shown) {
+    if (k < 1 || k > charNum || figure < 1 || figure > 4 || !charSection2MC[static_cast<std::size_t>(figure)]) return;
+    const auto& fig = charSection2MC[static_cast<std::size_t>(figure)];
+    CHARACTER_ARR[k] = fig;
+    if (shown) fig->setVisible(true);
 }
 
 void GAME_BASE::section2EffectProcess() {

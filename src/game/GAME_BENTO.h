@@ -9,14 +9,12 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& bentoSpec();
-
 class GAME_BENTO : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_GIRL = 2, CHAR_NO_BENTOYA = 3, CHAR_NO_RESTAURANT_CREW = 4;
     static constexpr int ITEM_NO_RECIPE_BENTO = 1, ITEM_NO_RECIPE_RESTAURANT = 2;
 
-    explicit GAME_BENTO(FieldContext c) : GAME_BASE(c, bentoSpec()) {}
+    explicit GAME_BENTO(FieldContext c) : GAME_BASE(c, "BENTO") {}
 
     void kaiwaEnd() override;
 

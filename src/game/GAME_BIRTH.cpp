@@ -1,42 +1,5 @@
 #include "game/GAME_BIRTH.h"
 
-// The wife repeats herself after her first plea. The old man keeps his grief until she has
-// sent the player (step 1), then tells of the promise; his last talk waits for the three
-// kittens (step 3). The kittens are out of sight, balloonless, until he has told of them
-// (step 2). The husband is never talked to.
-const EpisodeSpec& birthSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 937, .bmp = 128, .eventTag = 103601, .talkMax = 2, .solid = {SolidRule::UntilClear}},
-                 {.spot = 938, .bmp = 129, .eventTag = 103602, .facing = "L", .noBalloon = true},
-                 {.spot = 939,
-                  .bmp = 130,
-                  .eventTag = 103603,
-                  .talkMax = 4,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "R"},
-                 {.spot = 940, .bmp = 131, .eventTag = 103604, .talkMax = 1, .hidden = true, .noBalloon = true},
-                 {.spot = 941, .bmp = 132, .eventTag = 103605, .talkMax = 1, .hidden = true, .noBalloon = true},
-                 {.spot = 942,
-                  .bmp = 133,
-                  .eventTag = 103606,
-                  .talkMax = 1,
-                  .facing = "L",
-                  .hidden = true,
-                  .noBalloon = true}},
-        .talkRules = {{.cast = 3, .state = 1, .when = Cond::stepIs(1), .use = 2},
-                      {.cast = 3, .state = 2, .when = Cond::stepBelow(1), .use = 1},
-                      {.cast = 3, .state = 3, .when = Cond::stepIs(3), .use = 4},
-                      {.cast = 3, .state = 4, .when = Cond::stepBelow(3), .use = 3}},
-        .figures = {{.spot = 736, .facing = "D"}, {.spot = 735, .facing = "U"}},
-        .items = 3,
-        .stepActions = {{.step = 2, .op = StepAction::ShowChar, .arg = 4},
-                        {.step = 2, .op = StepAction::ShowChar, .arg = 5},
-                        {.step = 2, .op = StepAction::ShowChar, .arg = 6}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}},
-        .ownTalks = {"talk_1"}};
-    return s;
-}
-
 bool* GAME_BIRTH::foundFlag(int k) {
     switch (k) {
         case CHAR_NO_CAT_BLACK:

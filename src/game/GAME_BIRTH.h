@@ -11,8 +11,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& birthSpec();
-
 class GAME_BIRTH : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_HUSBAND = 2, CHAR_NO_ROJIN = 3, CHAR_NO_CAT_BLACK = 4,
@@ -22,7 +20,7 @@ public:
     inline static const std::string TALK_SH_2 = "これで2匹目…あと1匹か。";
     inline static const std::string TALK_SH_3 = "全員みつけたようだ。";
 
-    explicit GAME_BIRTH(FieldContext c) : GAME_BASE(c, birthSpec()) {}
+    explicit GAME_BIRTH(FieldContext c) : GAME_BASE(c, "BIRTH") {}
 
     void changemissionStep(int step) override;
     void getItem(int n, bool fromTalk = false) override;

@@ -4,27 +4,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The client's story, his wait for news (until step 2), the report, then his wait for a
-// can (state 4) or the can itself (state 5, once it has been found). The easy-going boy
-// speaks for the group; the other two only stand with him.
-const EpisodeSpec& bottiSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 825, .bmp = 140, .eventTag = 100801, .talkMax = 5, .solid = {SolidRule::UntilClear}},
-                 {.spot = 948, .bmp = 141, .eventTag = 103802, .talkMax = 2, .hidden = true},
-                 {.spot = 949, .bmp = 142, .eventTag = 103803, .hidden = true, .noBalloon = true},
-                 {.spot = 950, .bmp = 143, .eventTag = 103804, .facing = "U", .hidden = true, .noBalloon = true}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2}},
-        .figures = {{.spot = 775, .facing = "R", .height = -96},
-                    {.spot = 776, .facing = "D", .height = -96},
-                    {.spot = 777, .facing = "D", .height = -96},
-                    {.spot = 778, .facing = "U", .height = -96}},
-        .events = {{.object = 537, .startStat = 1, .gated = true}},
-        .items = 1,
-        .ownTalks = {"talk_1"}};
-    return s;
-}
-
 void GAME_BOTTI::arrange() {
     const auto balloon = getStageEventBalloon(EVENT_NO_CAN);
     canMC = balloon ? getPieceAt({balloon->cellX, balloon->cellY}) : nullptr;

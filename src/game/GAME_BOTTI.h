@@ -12,8 +12,6 @@
 
 class MapBase;
 
-const EpisodeSpec& bottiSpec();
-
 class GAME_BOTTI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_NONBIRI_BOY = 2, CHAR_NO_MAJIME_GIRL = 3, CHAR_NO_WANPAKU_BOY = 4;
@@ -21,7 +19,7 @@ public:
     static constexpr int ITEM_NO_CAN = 1;
     inline static const std::string TAG_CAN = "993801";
 
-    explicit GAME_BOTTI(FieldContext c) : GAME_BASE(c, bottiSpec()) {}
+    explicit GAME_BOTTI(FieldContext c) : GAME_BASE(c, "BOTTI") {}
 
     void changemissionStep(int step) override;
     void getItem(int n, bool fromTalk = false) override;

@@ -10,15 +10,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& chiribanaSpec();
-
 class GAME_CHIRIBANA : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_FATHER = 2, CHAR_NO_KANNUSHI = 3, CHAR_NO_RAJIKONYA = 4,
                          CHAR_NO_YAKIIMOYA = 5;
     static constexpr int ITEM_NO_MAP_NORMAL = 1, ITEM_NO_MAP_ABURI = 2;
 
-    explicit GAME_CHIRIBANA(FieldContext c) : GAME_BASE(c, chiribanaSpec()) {}
+    explicit GAME_CHIRIBANA(FieldContext c) : GAME_BASE(c, "CHIRIBANA") {}
 
     void clearEffectProcess() override;
 };

@@ -8,14 +8,12 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& elevatorSpec();
-
 class GAME_ELEVATOR : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_MAN_YAKUBA = 2, CHAR_NO_MAN_WAGASHIYA = 3, CHAR_NO_MAN_KOEN = 4;
     static constexpr int TALK_MAX_1 = 2, TALK_MAX_2 = 2, TALK_MAX_3 = 1, TALK_MAX_4 = 1;
 
-    explicit GAME_ELEVATOR(FieldContext c) : GAME_BASE(c, elevatorSpec()) {}
+    explicit GAME_ELEVATOR(FieldContext c) : GAME_BASE(c, "ELEVATOR") {}
 
 protected:
     int checkAdvance(const std::string& tag) override;

@@ -3,49 +3,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/ObjectMC.h"
 
-// The family stands in the way until the clear and never talks; the clerk always stands
-// in the way. The mother and the clerk follow the ticket: with it the mother takes it
-// from him, the clerk sends him on; without it both are at their first talk.
-//
-// The mother at the gate has a spot on the map but no part on the field: her figure is
-// kept hidden, so only section-2 figure 4 ever shows her.
-const EpisodeSpec& finalSpec() {
-    static const EpisodeSpec s{
-        .cast =
-            {{.spot = 951,
-              .bmp = 145,
-              .eventTag = 104001,
-              .talkMax = 2,
-              .solid = {SolidRule::UntilClear},
-              .hidden = true},
-             {.spot = 952,
-              .bmp = 144,
-              .eventTag = 104002,
-              .solid = {SolidRule::UntilClear},
-              .hidden = true,
-              .noBalloon = true},
-             {.spot = 953,
-              .bmp = 146,
-              .eventTag = 104003,
-              .solid = {SolidRule::UntilClear},
-              .hidden = true,
-              .noBalloon = true},
-             {.spot = 954, .bmp = 145, .eventTag = 104005, .hidden = true, .noBalloon = true},
-             {.spot = 881, .bmp = 147, .eventTag = 102102, .talkMax = 2, .solid = {SolidRule::Always}, .facing = "L"}},
-        .talkRules = {{.cast = 1, .state = 1, .when = Cond::hasItem(1), .use = 2},
-                      {.cast = 1, .state = 2, .when = Cond::lacksItem(1), .use = 1},
-                      {.cast = 5, .state = 2, .when = Cond::lacksItem(1), .use = 1}},
-        .figures = {{.spot = 781, .facing = "D"},
-                    {.spot = 782, .facing = "D"},
-                    {.spot = 783, .facing = "U"},
-                    {.spot = 784, .facing = "L"}},
-        .items = 1,
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}, {.cast = 3, .figure = 3}},
-        .ownTalks = {"talk_1"},
-        .playerBmp = 202};
-    return s;
-}
-
 // The photo spot waits, closed and unmarked, until the opening has been heard.
 void GAME_FINAL::arrange() {
     if (getStageEventStat(eventPhotoNo) != 0) return;

@@ -15,8 +15,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& finalSpec();
-
 class GAME_FINAL : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_MOTHER = 1, CHAR_NO_FATHER = 2, CHAR_NO_GRANDMA = 3, CHAR_NO_MOTHER_DOOR = 4,
@@ -26,7 +24,7 @@ public:
     inline static const std::string TALK_KIPPU_MORNING = "（…よし、こんどこそ……。）";
     inline static const std::string TALK_KIPPU_EVENING = "（…こちらを選んではダメだ…。）";
 
-    explicit GAME_FINAL(FieldContext c) : GAME_BASE(c, finalSpec()) {}
+    explicit GAME_FINAL(FieldContext c) : GAME_BASE(c, "FINAL") {}
 
     void setSelect(int n) override;
     void kaiwaEnd() override;

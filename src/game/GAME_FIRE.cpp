@@ -7,27 +7,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The mother and the girl never talk; the boy at the square waits for step 1 to be seen,
-// the shy boy keeps his news for step 2. Who blocks is the script's own rule.
-const EpisodeSpec& fireSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 909, .bmp = 98, .eventTag = 102801, .talkMax = 2, .facing = "R", .hidden = true},
-                 {.spot = 910, .bmp = 99, .eventTag = 102802},
-                 {.spot = 911, .bmp = 16, .eventTag = 102803, .talkMax = 3, .turn = 2, .facing = "R"},
-                 {.spot = 912, .bmp = 6, .eventTag = 102804, .facing = "L", .noBalloon = true},
-                 {.spot = 913, .bmp = 98, .eventTag = 102805, .talkMax = 1}},
-        .figures = {{.spot = 718, .facing = "R"},
-                    {.spot = 722, .facing = "D"},
-                    {.spot = 723, .facing = "L"},
-                    {.spot = 725, .facing = "L"}},
-        .events = {{.object = 530, .startStat = 1}},
-        .items = 1,
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 3, .figure = 3}, {.cast = 4, .figure = 4}},
-        // talk_1 is the matches'; the boy's states 3 and 4 come from the mission step alone.
-        .ownTalks = {"talk_1", "talk_1_3", "talk_1_4"}};
-    return s;
-}
-
 void GAME_FIRE::arrange() {
     if (const auto balloon = getStageEventBalloon(EVENT_NO_MATTI))
         mattiMC = getPieceAt({balloon->cellX, balloon->cellY});

@@ -13,8 +13,6 @@
 
 class MapBase;
 
-const EpisodeSpec& fireSpec();
-
 class GAME_FIRE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ_CHILD_PLACE = 1, CHAR_NO_MOTHER = 2, CHAR_NO_BOY = 3, CHAR_NO_GIRL = 4,
@@ -23,7 +21,7 @@ public:
     static constexpr int ITEM_NO_MATTI = 1;
     inline static const std::string TAG_MATTI = "992801";
 
-    explicit GAME_FIRE(FieldContext c) : GAME_BASE(c, fireSpec()) {}
+    explicit GAME_FIRE(FieldContext c) : GAME_BASE(c, "FIRE") {}
 
     void changemissionStep(int step) override;
     void kaiwaEnd() override;

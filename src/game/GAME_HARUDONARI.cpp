@@ -3,34 +3,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The client's later talks follow the chase: her errand talk while the boy is still on
-// the mountain path, then one talk for each of his next two places. The boy at his first
-// place and the neighbourhood boy keep their second talk for their step. The boy's later
-// places and the cousin have one talk each.
-const EpisodeSpec& harudonariSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 825, .bmp = 25, .eventTag = 100801, .talkMax = 4, .solid = {SolidRule::UntilClear}},
-                 {.spot = 826, .bmp = 26, .eventTag = 100802, .talkMax = 2, .turn = 1},
-                 {.spot = 827, .bmp = 26, .eventTag = 100803, .talkMax = 1, .hidden = true},
-                 {.spot = 828, .bmp = 26, .eventTag = 100804, .talkMax = 1, .facing = "L", .hidden = true},
-                 {.spot = 829, .bmp = 27, .eventTag = 100805, .talkMax = 2, .turn = 3, .facing = "U", .hidden = true},
-                 {.spot = 830, .bmp = 28, .eventTag = 100806, .talkMax = 1, .facing = "R", .hidden = true}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
-                      {.cast = 1, .state = 2, .when = Cond::stepIs(3), .use = 4},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2},
-                      {.cast = 1, .state = 3, .when = Cond::stepIs(3), .use = 4},
-                      {.cast = 1, .state = 4, .when = Cond::stepIs(2), .use = 3}},
-        .figures = {{.spot = 713, .facing = "D", .height = -96}, {.spot = 717, .facing = "L", .height = -96}},
-        .events = {{.object = 508, .startStat = 1}},
-        .items = 1,
-        .stepActions = {{.step = 2, .op = StepAction::ShowChar, .arg = 3},
-                        {.step = 2, .op = StepAction::ShowChar, .arg = 5},
-                        {.step = 3, .op = StepAction::ShowChar, .arg = 4},
-                        {.step = 3, .op = StepAction::ShowChar, .arg = 6}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
-    return s;
-}
-
 void GAME_HARUDONARI::arrange() {
     if (const auto balloon = getStageEventBalloon(EVENT_NO_RAZIKON))
         razikonMC = getPieceAt({balloon->cellX, balloon->cellY});

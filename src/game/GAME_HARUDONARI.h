@@ -13,8 +13,6 @@
 
 class MapBase;
 
-const EpisodeSpec& harudonariSpec();
-
 class GAME_HARUDONARI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_YANKEE_1 = 2, CHAR_NO_YANKEE_2 = 3, CHAR_NO_YANKEE_3 = 4,
@@ -22,7 +20,7 @@ public:
     static constexpr int EVENT_NO_RAZIKON = 1;
     static constexpr int ITEM_NO_LETTER = 1;
 
-    explicit GAME_HARUDONARI(FieldContext c) : GAME_BASE(c, harudonariSpec()) {}
+    explicit GAME_HARUDONARI(FieldContext c) : GAME_BASE(c, "HARUDONARI") {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

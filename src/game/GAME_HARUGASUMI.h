@@ -11,8 +11,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& harugasumiSpec();
-
 class GAME_HARUGASUMI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_BROTHER = 2, CHAR_NO_OBASAN = 3, CHAR_NO_KANNUSHI = 4,
@@ -20,7 +18,7 @@ public:
     static constexpr int EVENT_NO_TENGU_TALK = 1;
     inline static const std::string TAG_BROTHER = "100502", TAG_TENGU = "100505", TAG_TENGU_TALK = "990501";
 
-    explicit GAME_HARUGASUMI(FieldContext c) : GAME_BASE(c, harugasumiSpec()) {}
+    explicit GAME_HARUGASUMI(FieldContext c) : GAME_BASE(c, "HARUGASUMI") {}
 
     bool getTenguTalkFlg() const { return tenguTalkFlg; }
 

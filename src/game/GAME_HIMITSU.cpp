@@ -4,29 +4,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The three with the client are scenery that never talks; the neighbourhood child has
-// his hide-and-seek talk at step 1; the three hidden children one talk each. Three
-// phases: two forced warps and the clear.
-const EpisodeSpec& himitsuSpec() {
-    static const EpisodeSpec s{.cast = {{.spot = 859, .bmp = 56, .eventTag = 101501, .talkMax = 2, .facing = "R"},
-                                        {.spot = 860, .bmp = 21, .eventTag = 101502, .facing = "U", .noBalloon = true},
-                                        {.spot = 861, .bmp = 16, .eventTag = 101503, .facing = "L", .noBalloon = true},
-                                        {.spot = 862, .bmp = 6, .eventTag = 101504, .facing = "L", .noBalloon = true},
-                                        {.spot = 863, .bmp = 19, .eventTag = 101505, .talkMax = 1},
-                                        {.spot = 864, .bmp = 19, .eventTag = 101506, .talkMax = 1, .hidden = true},
-                                        {.spot = 865, .bmp = 27, .eventTag = 101507, .talkMax = 1, .hidden = true},
-                                        {.spot = 866, .bmp = 29, .eventTag = 101508, .talkMax = 1, .hidden = true}},
-                               .talkRules = {{.cast = 5, .state = 1, .when = Cond::stepIs(1), .use = 2}},
-                               .figures = {{.spot = 723, .facing = "L"},
-                                           {.spot = 724, .facing = "L"},
-                                           {.spot = 725, .facing = "L"},
-                                           {.spot = 722, .facing = "L"}},
-                               .events = {{.object = 518, .startStat = 1}, {.object = 519, .startStat = 1}},
-                               .warpStepMax = 3,
-                               .ownTalks = {"talk_1", "talk_2", "talk_3"}};
-    return s;
-}
-
 void GAME_HIMITSU::arrange() {
     friend1MC = pieceOfEvent(EVENT_NO_FRIEND1);
     friend2MC = pieceOfEvent(EVENT_NO_FRIEND2);
@@ -70,18 +47,6 @@ int GAME_HIMITSU::checkAdvance(const std::string& tag) {
     const int n = Tables::toInt(tag);
     bool solid = false;
     switch (n) {
-        case 101501:
-            solid = true;
-            break;
-        case 991501:
-            solid = missionStep < 2;
-            break;
-        case 991502:
-            solid = true;
-            break;
-        case 101505:
-            solid = missionStep < 2;
-            break;
         case 101506:
             solid = missionStep >= 2 && !isFindSakuraBoy;
             break;
@@ -136,9 +101,7 @@ void GAME_HIMITSU::clearEffectProcess() {
         GAME_BASE::clearEffectProcess();
         for (int k = 1; k <= 4; ++k) {
             changeVisibleChar(k, false);
-            if (!charSection2MC[static_cast<std::size_t>(k)]) continue;
-            CHARACTER_ARR[k] = charSection2MC[static_cast<std::size_t>(k)];
-            CHARACTER_ARR[k]->setVisible(true);
+            takeFigure(k, k, true);
         }
     }
     eventReadyFlg = EVENT_NONE;

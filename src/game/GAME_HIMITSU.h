@@ -17,8 +17,6 @@
 
 class MapBase;
 
-const EpisodeSpec& himitsuSpec();
-
 class GAME_HIMITSU : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_BOY_KINBEN = 2, CHAR_NO_BOY_UCHIKI = 3, CHAR_NO_GIRL_TSUYOKI = 4,
@@ -29,7 +27,7 @@ public:
     inline static const std::string TALK_SH_2 = "（…あと1人か。）";
     inline static const std::string TALK_SH_3 = "（よし、全員みつけたぞ。）";
 
-    explicit GAME_HIMITSU(FieldContext c) : GAME_BASE(c, himitsuSpec()) {}
+    explicit GAME_HIMITSU(FieldContext c) : GAME_BASE(c, "HIMITSU") {}
 
     void kaiwaEnd() override;
     void clearEffectProcess() override;

@@ -8,15 +8,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& imoSpec();
-
 class GAME_IMO : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_YAKIIMOYA = 2, CHAR_NO_NIWASHI_WIFE = 3, CHAR_NO_RAZIKONYA = 4,
                          CHAR_NO_KANNUSHI = 5;
     static constexpr int ITEM_NO_IMO_1 = 1, ITEM_NO_IMO_2 = 2, ITEM_NO_IMO_3 = 3;
 
-    explicit GAME_IMO(FieldContext c) : GAME_BASE(c, imoSpec()) {}
+    explicit GAME_IMO(FieldContext c) : GAME_BASE(c, "IMO") {}
 
     void clearEffectProcess() override;
 };

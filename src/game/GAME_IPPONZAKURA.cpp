@@ -4,47 +4,7 @@
 
 #include "lib/Pro.h"
 
-const EpisodeSpec& ipponzakuraSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 803,
-                  .bmp = 3,
-                  .eventTag = 100201,
-                  .talkMax = GAME_IPPONZAKURA::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "L"},
-                 {.spot = 804, .bmp = 4, .eventTag = 100202}},
-        .figures = {{.spot = 703, .facing = "U", .height = -96}, {.spot = 704, .facing = "U", .height = -96}},
-        // The sketch spots stay quiet until the sketchbook is handed over, and each view is
-        // drawn once: its alert closes with its talk.
-        .events = {{.object = 501,
-                    .startStat = 1,
-                    .gated = true,
-                    .talk = "talk_3",
-                    .when = Cond::notCleared(),
-                    .stopOnExamine = true},
-                   {.object = 502,
-                    .startStat = 1,
-                    .gated = true,
-                    .talk = "talk_4",
-                    .when = Cond::notCleared(),
-                    .stopOnExamine = true},
-                   {.object = 514,
-                    .startStat = 1,
-                    .gated = true,
-                    .talk = "talk_5",
-                    .when = Cond::notCleared(),
-                    .stopOnExamine = true}},
-        .items = 4,
-        .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_KAWABE},
-                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_JINJA},
-                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_IPPONZAKURA::EVENT_NO_SKECH_IPPONZAKURA}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}},
-        // The benches' notes, which the script plays when a bench cell stops the player.
-        .ownTalks = {"talk_2"}};
-    return s;
-}
-
-GAME_IPPONZAKURA::GAME_IPPONZAKURA(FieldContext c) : GAME_BASE(c, ipponzakuraSpec()) {}
+GAME_IPPONZAKURA::GAME_IPPONZAKURA(FieldContext c) : GAME_BASE(c, "IPPONZAKURA") {}
 
 int GAME_IPPONZAKURA::sketchesHeld() const {
     return int(getHaveItem(ITEM_NO_PICTURE_KAWABE)) + int(getHaveItem(ITEM_NO_PICTURE_JINJA)) +

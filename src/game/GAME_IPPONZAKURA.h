@@ -9,8 +9,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& ipponzakuraSpec();
-
 class GAME_IPPONZAKURA : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_ROJIN = 2;

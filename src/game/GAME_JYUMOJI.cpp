@@ -2,40 +2,6 @@
 
 #include <algorithm>
 
-// The flashy girl keeps her errand talk for step 1 and the clerk her sale for step 3. The
-// three girls stand in the way until the clear; the stand and the moped by the pond always.
-const EpisodeSpec& jyumojiSpec() {
-    static const EpisodeSpec s{.cast = {{.spot = 840,
-                                         .bmp = 41,
-                                         .eventTag = 101101,
-                                         .talkMax = GAME_JYUMOJI::TALK_MAX_1,
-                                         .solid = {SolidRule::UntilClear}},
-                                        {.spot = 816,
-                                         .bmp = 42,
-                                         .eventTag = 100601,
-                                         .talkMax = GAME_JYUMOJI::TALK_MAX_2,
-                                         .turn = 1,
-                                         .solid = {SolidRule::UntilClear},
-                                         .facing = "L"},
-                                        {.spot = 842,
-                                         .bmp = 43,
-                                         .eventTag = 101103,
-                                         .talkMax = GAME_JYUMOJI::TALK_MAX_3,
-                                         .solid = {SolidRule::UntilClear}},
-                                        {.spot = 843,
-                                         .bmp = 44,
-                                         .eventTag = 101104,
-                                         .talkMax = GAME_JYUMOJI::TALK_MAX_4,
-                                         .turn = 3,
-                                         .solid = {SolidRule::Always}}},
-                               .figures = {{.spot = 718, .facing = "L"}, {.spot = 716, .facing = "R"}},
-                               .events = {{.object = 512, .startStat = 1}, {.object = 513, .startStat = 1}},
-                               .items = 1,
-                               .solidTags = {{.tag = 991101, .when = Cond::always()}},
-                               .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 3, .figure = 2}}};
-    return s;
-}
-
 // Each tap is one answer of the order: the first names the fruit, the next two add the
 // sauce and the topping. Taps beyond the third, before a reset, count for nothing.
 void GAME_JYUMOJI::setSelect(int button) {

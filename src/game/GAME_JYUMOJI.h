@@ -14,8 +14,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& jyumojiSpec();
-
 class GAME_JYUMOJI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_HADE_GAL = 2, CHAR_NO_TUPPARI_GAL = 3, CHAR_NO_CREPE_CREW = 4;
@@ -28,7 +26,7 @@ public:
         {{"", ""}, {"イチゴ", "バナナ"}, {"キャラメル", "チョコ"}, {"ホイップ", "アイス"}}};
     static constexpr std::array<int, CREAPE_SELECT_MAX + 1> SELECT_ANS_ARR{0, 1, 2, 1};
 
-    explicit GAME_JYUMOJI(FieldContext c) : GAME_BASE(c, jyumojiSpec()) {}
+    explicit GAME_JYUMOJI(FieldContext c) : GAME_BASE(c, "JYUMOJI") {}
 
     void setSelect(int button) override;
     void clearEffectProcess() override;

@@ -13,15 +13,13 @@
 
 class MapBase;
 
-const EpisodeSpec& kadodeSpec();
-
 class GAME_KADODE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_MOTHER = 2, CHAR_NO_SEINEN = 3;
     static constexpr int EVENT_NO_CANVAS = 1, EVENT_NO_PHOTO = 2;
     static constexpr int ITEM_NO_SKETCH_TOOL = 1, ITEM_NO_LETTEER = 2;
 
-    explicit GAME_KADODE(FieldContext c) : GAME_BASE(c, kadodeSpec()) {}
+    explicit GAME_KADODE(FieldContext c) : GAME_BASE(c, "KADODE") {}
 
     void clearEffectProcess() override;
     void _remove() override;

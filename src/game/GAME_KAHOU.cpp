@@ -2,28 +2,6 @@
 
 #include "mc/game/EventMC.h"
 
-// Everyone has one talk. The client's lookout at the town hall and the small boy's places
-// come out with the steps; the loquat tree's alert starts off.
-const EpisodeSpec& kahouSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 853, .bmp = 53, .eventTag = 101401, .talkMax = 1, .facing = "U"},
-                 {.spot = 854, .bmp = 54, .eventTag = 101402, .talkMax = 1, .facing = "R", .hidden = true},
-                 {.spot = 855, .bmp = 54, .eventTag = 101403, .talkMax = 1, .facing = "D", .hidden = true},
-                 {.spot = 856, .bmp = 54, .eventTag = 101404, .talkMax = 1, .facing = "U", .hidden = true},
-                 {.spot = 857, .bmp = 54, .eventTag = 101405, .talkMax = 1, .facing = "U", .hidden = true},
-                 {.spot = 851, .bmp = 53, .eventTag = 101303, .talkMax = 1, .hidden = true}},
-        .figures = {{.spot = 720, .facing = "D"}, {.spot = 719, .facing = "R"}},
-        .events = {{.object = 520, .startStat = 1}},
-        .stepActions = {{.step = 1, .op = StepAction::ShowChar, .arg = GAME_KAHOU::CHAR_NO_IRAININ_YAKUBA},
-                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_KAHOU::EVENT_NO_BIWA},
-                        {.step = 2, .op = StepAction::ShowChar, .arg = GAME_KAHOU::CHAR_NO_BOY_SAKURA},
-                        {.step = 3, .op = StepAction::ShowChar, .arg = GAME_KAHOU::CHAR_NO_BOY_SCHOOL},
-                        {.step = 4, .op = StepAction::ShowChar, .arg = GAME_KAHOU::CHAR_NO_BOY_JINJA}},
-        .warpStepMax = 2,
-        .ownTalks = {"talk_2"}};
-    return s;
-}
-
 void GAME_KAHOU::dropBalloon(int k) {
     if (auto& b = EVENT_ARR[TALK_CHAR_EVENT_NO][k]) b->removeFukidashi();
 }

@@ -12,15 +12,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& kahouSpec();
-
 class GAME_KAHOU : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ_BIWA = 1, CHAR_NO_BOY_JINJA = 2, CHAR_NO_BOY_BIWA = 3, CHAR_NO_BOY_SAKURA = 4,
                          CHAR_NO_BOY_SCHOOL = 5, CHAR_NO_IRAININ_YAKUBA = 6;
     static constexpr int EVENT_NO_BIWA = 1;
 
-    explicit GAME_KAHOU(FieldContext c) : GAME_BASE(c, kahouSpec()) {}
+    explicit GAME_KAHOU(FieldContext c) : GAME_BASE(c, "KAHOU") {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

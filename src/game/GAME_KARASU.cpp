@@ -3,29 +3,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The neighbourhood girl keeps her errand talk for step 1, the clerk hers for step 2. The
-// mother and the crows are never talked to; the chick starts hidden without a balloon.
-const EpisodeSpec& karasuSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 807, .bmp = 100, .eventTag = 100302, .talkMax = 2, .solid = {SolidRule::UntilStep, 2}},
-                 {.spot = 914, .bmp = 101, .eventTag = 102902},
-                 {.spot = 915, .bmp = 102, .eventTag = 102903},
-                 {.spot = 916, .bmp = 103, .eventTag = 102904, .facing = "R", .hidden = true, .noBalloon = true},
-                 {.spot = 913, .bmp = 75, .eventTag = 102805, .talkMax = 3, .turn = 1, .solid = {SolidRule::Always}},
-                 {.spot = 890, .bmp = 62, .eventTag = 102301, .talkMax = 3, .turn = 2, .solid = {SolidRule::Always}},
-                 {.spot = 809, .bmp = 100, .eventTag = 100402, .talkMax = 1, .facing = "L", .hidden = true}},
-        .figures = {{.spot = 755, .facing = "U", .height = -96},
-                    {.spot = 765, .facing = "L", .height = -96},
-                    {.spot = 711, .facing = "R", .height = -96},
-                    {.spot = 712, .facing = "L", .height = -96}},
-        .events = {{.object = 534, .startStat = 1}},
-        .items = 3,
-        .stepActions = {{.step = 2, .op = StepAction::HideChar, .arg = 1},
-                        {.step = 3, .op = StepAction::ShowChar, .arg = 4},
-                        {.step = 3, .op = StepAction::ShowChar, .arg = 7}}};
-    return s;
-}
-
 void GAME_KARASU::arrange() {
     if (const auto balloon = getStageEventBalloon(EVENT_NO_CAMERA_SEC2))
         cameraSec2MC = getPieceAt({balloon->cellX, balloon->cellY});
@@ -75,16 +52,14 @@ void GAME_KARASU::originAct() {
 void GAME_KARASU::clearEffectProcess() {
     GAME_BASE::clearEffectProcess();
     removeChar(CHAR_NO_IRAININ_NANOHANA);
-    CHARACTER_ARR[1] = charSection2MC[1];
-    charSection2MC[1]->setVisible(true);
+    takeFigure(1, 1, true);
     for (int k : {2, 3}) {
         CHARACTER_ARR[k] = charSection2MC[k];
         charSection2MC[k]->setVisible(false);
         charSection2MC[k]->setAlpha(0);
     }
     removeChar(CHAR_NO_KARASU_CHILD);
-    CHARACTER_ARR[4] = charSection2MC[4];
-    charSection2MC[4]->setVisible(true);
+    takeFigure(4, 4, true);
     eventReadyFlg = EVENT_NONE;
 }
 

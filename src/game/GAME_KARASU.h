@@ -14,8 +14,6 @@
 
 class MapBase;
 
-const EpisodeSpec& karasuSpec();
-
 class GAME_KARASU : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ_NANOHANA = 1, CHAR_NO_MOTHER = 2, CHAR_NO_KARASU_PARENT = 3,
@@ -24,7 +22,7 @@ public:
     static constexpr int EVENT_NO_CAMERA_SEC2 = 1;
     static constexpr int ITEM_NO_KANMURI = 1, ITEM_NO_PIASU = 2, ITEM_NO_HANKACHI = 3;
 
-    explicit GAME_KARASU(FieldContext c) : GAME_BASE(c, karasuSpec()) {}
+    explicit GAME_KARASU(FieldContext c) : GAME_BASE(c, "KARASU") {}
 
     void changemissionStep(int step) override;
     void originAct() override;

@@ -2,33 +2,6 @@
 
 #include <algorithm>
 
-// The priest's errand talk waits for step 1 and the tofu woman's sale for step 3. The
-// student and the priest stand in the way until the clear; the tofu woman's cart always.
-const EpisodeSpec& kitsuneSpec() {
-    static const EpisodeSpec s{.cast = {{.spot = 895,
-                                         .bmp = 86,
-                                         .eventTag = 102401,
-                                         .talkMax = GAME_KITSUNE::TALK_MAX_1,
-                                         .solid = {SolidRule::UntilClear},
-                                         .facing = "R"},
-                                        {.spot = 846,
-                                         .bmp = 14,
-                                         .eventTag = 101203,
-                                         .talkMax = GAME_KITSUNE::TALK_MAX_2,
-                                         .turn = 1,
-                                         .solid = {SolidRule::UntilClear}},
-                                        {.spot = 897,
-                                         .bmp = 87,
-                                         .eventTag = 102403,
-                                         .talkMax = GAME_KITSUNE::TALK_MAX_3,
-                                         .turn = 3,
-                                         .solid = {SolidRule::Always}}},
-                               .figures = {{.spot = 752, .facing = "U"}, {.spot = 753, .facing = "L"}},
-                               .items = 2,
-                               .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
-    return s;
-}
-
 void GAME_KITSUNE::setSelect(int button) {
     if (button == 1) {
         convertItemNoStr = "1";

@@ -11,15 +11,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& kitsuneSpec();
-
 class GAME_KITSUNE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_KANNUSHI = 2, CHAR_NO_TOFUYA = 3;
     static constexpr int TALK_MAX_1 = 6, TALK_MAX_2 = 3, TALK_MAX_3 = 3;
     static constexpr int ITEM_NO_ABURAAGE = 1, ITEM_NO_ATSUAGE = 2;
 
-    explicit GAME_KITSUNE(FieldContext c) : GAME_BASE(c, kitsuneSpec()) {}
+    explicit GAME_KITSUNE(FieldContext c) : GAME_BASE(c, "KITSUNE") {}
 
     void setSelect(int button) override;
     void useItem(int n, bool fromTalk = false) override;

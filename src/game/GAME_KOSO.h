@@ -12,8 +12,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& kosoSpec();
-
 class GAME_KOSO : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_LADY = 2, CHAR_NO_OMAWARISAN = 3, CHAR_NO_ENEMY_TOP = 4,
@@ -21,7 +19,7 @@ public:
                          CHAR_NO_SEC2_NAKAMA_2 = 9, CHAR_NO_SEC2_ENEMY_1 = 10, CHAR_NO_SEC2_ENEMY_2 = 11;
     static constexpr int EVENT_NO_KOBAN = 1;
 
-    explicit GAME_KOSO(FieldContext c) : GAME_BASE(c, kosoSpec()) {}
+    explicit GAME_KOSO(FieldContext c) : GAME_BASE(c, "KOSO") {}
 
     void changemissionStep(int step) override;
     void changeCharSection2(int k, const std::string& letter, int height = 0) override;

@@ -4,24 +4,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The client asks once, repeats herself until the cat's last place is found (step 5),
-// then hears the report. Each cat says its one talk.
-const EpisodeSpec& kuronekoSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 933, .bmp = 125, .eventTag = 103501, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 934, .bmp = 126, .eventTag = 103502, .talkMax = 1, .hidden = true},
-                 {.spot = 935, .bmp = 126, .eventTag = 103503, .talkMax = 1, .hidden = true},
-                 {.spot = 936, .bmp = 126, .eventTag = 103504, .talkMax = 1, .facing = "L", .hidden = true}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(5), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(5), .use = 2}},
-        .figures = {{.spot = 767, .facing = "D"}},
-        .events = {{.object = 536, .startStat = 1, .gated = true}},
-        .items = 3,
-        .clearSwaps = {{.cast = 1, .figure = 1}},
-        .ownTalks = {"talk_1"}};
-    return s;
-}
-
 void GAME_KURONEKO::arrange() {
     const auto balloon = getStageEventBalloon(EVENT_NO_KURONEKO_LAST);
     kuronekoLastMC = balloon ? getPieceAt({balloon->cellX, balloon->cellY}) : nullptr;

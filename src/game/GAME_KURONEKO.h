@@ -13,8 +13,6 @@
 
 class MapBase;
 
-const EpisodeSpec& kuronekoSpec();
-
 class GAME_KURONEKO : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_KURONEKO_SCHOOL = 2, CHAR_NO_KURONEKO_JINJA = 3,
@@ -23,7 +21,7 @@ public:
     static constexpr int ITEM_NO_NANOHANA = 1, ITEM_NO_SUMIRE = 2, ITEM_NO_SAKURA = 3;
     inline static const std::string TAG_KURONEKO_LAST = "993501";
 
-    explicit GAME_KURONEKO(FieldContext c) : GAME_BASE(c, kuronekoSpec()) {}
+    explicit GAME_KURONEKO(FieldContext c) : GAME_BASE(c, "KURONEKO") {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

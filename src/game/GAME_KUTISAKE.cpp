@@ -7,35 +7,6 @@
 #include "mc/game/MapBase.h"
 #include "mc/game/ObjectMC.h"
 
-// The barber and the candy-shop woman stand behind their counters for good and keep
-// their charm for step 1; the masked woman is only seen. The approach's whisper cells
-// block for ever and play their talk without the button.
-const EpisodeSpec& kutisakeSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 931,
-                  .bmp = 109,
-                  .eventTag = 103101,
-                  .talkMax = 3,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "R"},
-                 {.spot = 919, .bmp = 110, .eventTag = 103102},
-                 {.spot = 920,
-                  .bmp = 111,
-                  .eventTag = 103103,
-                  .talkMax = 3,
-                  .turn = 1,
-                  .solid = {SolidRule::Always},
-                  .facing = "L"},
-                 {.spot = 836, .bmp = 36, .eventTag = 101002, .talkMax = 3, .turn = 1, .solid = {SolidRule::Always}}},
-        .figures = {{.spot = 705, .facing = "R", .height = -96}, {.spot = 706, .facing = "L", .height = -96}},
-        .events = {{.object = 533, .startStat = 1}},
-        .items = 2,
-        .solidTags = {{.tag = 993102, .when = Cond::always(), .autoEvent = true}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}},
-        .ownTalks = {"talk_1"}};
-    return s;
-}
-
 void GAME_KUTISAKE::arrange() {
     if (const auto balloon = getStageEventBalloon(EVENT_NO_BAG_SEC2))
         bagSec2MC = getPieceAt({balloon->cellX, balloon->cellY});

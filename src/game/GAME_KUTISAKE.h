@@ -11,8 +11,6 @@
 
 class MapBase;
 
-const EpisodeSpec& kutisakeSpec();
-
 class GAME_KUTISAKE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_KUTISAKE_LADY = 2, CHAR_NO_BIYOSHI = 3, CHAR_NO_DAKASHIYA = 4;
@@ -21,7 +19,7 @@ public:
     static constexpr int TELL_BOX_PERSON = 3;  // the long call in the phone box
     inline static const std::string TAG_SANDO_TALK = "993102";
 
-    explicit GAME_KUTISAKE(FieldContext c) : GAME_BASE(c, kutisakeSpec()) {}
+    explicit GAME_KUTISAKE(FieldContext c) : GAME_BASE(c, "KUTISAKE") {}
 
     void kaiwaEnd() override;
     void clearEffectProcess() override;

@@ -2,35 +2,6 @@
 
 #include <algorithm>
 
-// The woman repeats herself until the man has his bouquet (step 3); the man stops blocking
-// the arcade when he leaves for the meeting; the florist stands by her cart for good. At
-// the clear the two meet in front of the go-between's house; the man's figure in the
-// arcade has already gone.
-const EpisodeSpec& marrySpec() {
-    static const EpisodeSpec s{
-        .cast =
-            {{.spot = 917,
-              .bmp = 104,
-              .eventTag = 103001,
-              .talkMax = 3,
-              .solid = {SolidRule::UntilClear},
-              .facing = "L"},
-             {.spot = 867,
-              .bmp = 105,
-              .eventTag = 101601,
-              .talkMax = GAME_MARRY::TALK_MAX_2,
-              .solid = {SolidRule::UntilStep, 3}},
-             {.spot = 918, .bmp = 106, .eventTag = 103003, .talkMax = 3, .solid = {SolidRule::Always}, .facing = "L"}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(3), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(3), .use = 2},
-                      {.cast = 3, .state = 1, .when = Cond::stepIs(2), .use = 2},
-                      {.cast = 3, .state = 2, .when = Cond::stepBelow(2), .use = 1}},
-        .figures = {{.spot = 758, .facing = "R"}, {.spot = 759, .facing = "L"}},
-        .items = 2,
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}}};
-    return s;
-}
-
 void GAME_MARRY::setSelect(int button) {
     if (selectCnt == 0) {
         selectCnt = 1;

@@ -11,15 +11,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& marrySpec();
-
 class GAME_MARRY : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_JINAN = 2, CHAR_NO_HANAYA = 3;
     static constexpr int ITEM_NO_RED_ROSE = 1, ITEM_NO_WHITE_ROSE = 2;
     static constexpr int TALK_MAX_2 = 5;
 
-    explicit GAME_MARRY(FieldContext c) : GAME_BASE(c, marrySpec()) {}
+    explicit GAME_MARRY(FieldContext c) : GAME_BASE(c, "MARRY") {}
 
     void setSelect(int button) override;
     void useItem(int n, bool fromTalk = false) override;

@@ -3,38 +3,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The client and the naughty boy follow the mission steps; the rich friend and the model-
-// shop man stand in the park but have nothing to say until the closing scene. The two
-// parts on the ground are examinable from step 1.
-const EpisodeSpec& mebukiSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 816,
-                  .bmp = 16,
-                  .eventTag = 100601,
-                  .talkMax = 5,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "L"},
-                 {.spot = 817, .bmp = 17, .eventTag = 100602},
-                 {.spot = 818, .bmp = 18, .eventTag = 100603},
-                 {.spot = 819, .bmp = 19, .eventTag = 100604, .talkMax = 5, .solid = {SolidRule::UntilClear}}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2},
-                      {.cast = 4, .state = 1, .when = Cond::stepIs(1), .use = 2},
-                      {.cast = 4, .state = 2, .when = Cond::stepBelow(1), .use = 1},
-                      {.cast = 4, .state = 3, .when = Cond::stepIs(3), .use = 4},
-                      {.cast = 4, .state = 4, .when = Cond::stepBelow(3), .use = 3}},
-        .figures = {{.spot = 708, .facing = "R"}, {.spot = 709, .facing = "L"}, {.spot = 710, .facing = "D"}},
-        .events = {{.object = 505, .startStat = 1, .gated = true}, {.object = 506, .startStat = 1, .gated = true}},
-        .items = 4,
-        .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = GAME_MEBUKI::EVENT_NO_MOTER},
-                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_MEBUKI::EVENT_NO_TIRE}},
-        .clearSwaps = {{.cast = 1, .figure = 1},
-                       {.cast = 2, .figure = 2, .removeField = false},
-                       {.cast = 3, .figure = 3, .removeField = false}},
-        .ownTalks = {"talk_get_1", "talk_get_2"}};
-    return s;
-}
-
 void GAME_MEBUKI::arrange() {
     moterMC = pieceOfEvent(EVENT_NO_MOTER);
     tireMC = pieceOfEvent(EVENT_NO_TIRE);

@@ -13,8 +13,6 @@
 
 class MapBase;
 
-const EpisodeSpec& mebukiSpec();
-
 class GAME_MEBUKI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_RICH = 2, CHAR_NO_RAZIKON_OJISAN = 3, CHAR_NO_WANPAKU = 4;
@@ -22,7 +20,7 @@ public:
     static constexpr int ITEM_NO_MOTER = 1, ITEM_NO_TIRE = 2, ITEM_NO_GEAR = 3, ITEM_NO_GLASS = 4;
     inline static const std::string TAG_MOTER = "990601", TAG_TIRE = "990602";
 
-    explicit GAME_MEBUKI(FieldContext c) : GAME_BASE(c, mebukiSpec()) {}
+    explicit GAME_MEBUKI(FieldContext c) : GAME_BASE(c, "MEBUKI") {}
 
     void kaiwaEnd() override;
     void _remove() override;

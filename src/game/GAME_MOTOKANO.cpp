@@ -4,29 +4,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The woman keeps her answer for step 1. The gentleman, the client at the cinema and the
-// flame at the department store are never talked to; the script decides who blocks.
-const EpisodeSpec& motokanoSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 927, .bmp = 118, .eventTag = 103301, .talkMax = 2},
-                 {.spot = 828, .bmp = 119, .eventTag = 100804, .talkMax = 3, .turn = 1},
-                 {.spot = 830, .bmp = 120, .eventTag = 100806, .facing = "R", .hidden = true, .noBalloon = true},
-                 {.spot = 928, .bmp = 121, .eventTag = 103304, .facing = "U", .noBalloon = true},
-                 {.spot = 929, .bmp = 118, .eventTag = 103305, .facing = "R", .hidden = true},
-                 {.spot = 930,
-                  .bmp = 121,
-                  .eventTag = 103306,
-                  .talkMax = 1,
-                  .facing = "L",
-                  .hidden = true,
-                  .noBalloon = true}},
-        .figures = {{.spot = 766, .facing = "U", .height = -96},
-                    {.spot = 756, .facing = "L", .height = -96},
-                    {.spot = 757, .facing = "R", .height = -96}},
-        .ownTalks = {"talk_1"}};
-    return s;
-}
-
 int GAME_MOTOKANO::checkTalkIventStat(int k) { return k == CHAR_NO_GENTLE_MAN ? 1 : 0; }
 
 int GAME_MOTOKANO::checkAdvance(const std::string& tag) {

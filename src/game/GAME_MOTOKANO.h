@@ -13,8 +13,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& motokanoSpec();
-
 class GAME_MOTOKANO : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ_DEPART = 1, CHAR_NO_SOBOKU_LADY = 2, CHAR_NO_GENTLE_MAN = 3,
@@ -22,7 +20,7 @@ public:
     static constexpr int EVENT_NO_DEPART_TALK = 1;
     inline static const std::string TAG_DEPART_TALK = "993301";
 
-    explicit GAME_MOTOKANO(FieldContext c) : GAME_BASE(c, motokanoSpec()) {}
+    explicit GAME_MOTOKANO(FieldContext c) : GAME_BASE(c, "MOTOKANO") {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

@@ -9,14 +9,12 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& namidaSpec();
-
 class GAME_NAMIDA : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_WIFE = 2, CHAR_NO_BENTOYA = 3, CHAR_NO_DESHI = 4;
     static constexpr int ITEM_NO_BENTO = 1;
 
-    explicit GAME_NAMIDA(FieldContext c) : GAME_BASE(c, namidaSpec()) {}
+    explicit GAME_NAMIDA(FieldContext c) : GAME_BASE(c, "NAMIDA") {}
 
     // Button 1 is the salmon, any other the sardine; nothing else hangs on the answer.
     void setSelect(int button) override;

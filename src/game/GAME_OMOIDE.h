@@ -10,15 +10,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& omoideSpec();
-
 class GAME_OMOIDE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_MOTHER = 2, CHAR_NO_SON = 3, CHAR_NO_YAKUBA_OJISAN = 4,
                          CHAR_NO_OMAWARISAN = 5;
     inline static const std::string TAG_MOTHER = "101201";
 
-    explicit GAME_OMOIDE(FieldContext c) : GAME_BASE(c, omoideSpec()) {}
+    explicit GAME_OMOIDE(FieldContext c) : GAME_BASE(c, "OMOIDE") {}
 
 protected:
     int checkAdvance(const std::string& tag) override;

@@ -9,15 +9,13 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& onjyouSpec();
-
 class GAME_ONJYOU : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_DAGASHIYA = 2, CHAR_NO_YAOYA = 3, CHAR_NO_NIKUYA = 4,
                          CHAR_NO_UOYA = 5;
     static constexpr int ITEM_NO_IMO = 1, ITEM_NO_NIKU = 2, ITEM_NO_SABA = 3;
 
-    explicit GAME_ONJYOU(FieldContext c) : GAME_BASE(c, onjyouSpec()) {}
+    explicit GAME_ONJYOU(FieldContext c) : GAME_BASE(c, "ONJYOU") {}
 
 protected:
     int changeTalk(int k) override;

@@ -3,30 +3,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The three spots open together at step 1; the two bags are props without events.
-const EpisodeSpec& petSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 876,
-                  .bmp = 65,
-                  .eventTag = 101801,
-                  .talkMax = GAME_PET::TALK_MAX_1,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "R"}},
-        .figures = {{.spot = 731, .facing = "D"}},
-        .events = {{.object = 523, .startStat = 1},
-                   {.object = 524, .startStat = 1},
-                   {.object = 525, .startStat = 1},
-                   {.object = 526, .startStat = 1},
-                   {.object = 527, .startStat = 1}},
-        .items = 3,
-        .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = GAME_PET::EVENT_NO_SHUTTER_YAKUBA},
-                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_PET::EVENT_NO_SHUTTER_SANDO},
-                        {.step = 1, .op = StepAction::StartAlert, .arg = GAME_PET::EVENT_NO_SHUTTER_IPPONZAKURA}},
-        .clearSwaps = {{.cast = 1, .figure = 1}},
-        .ownTalks = {"talk_1", "talk_2", "talk_3", "talk_4"}};
-    return s;
-}
-
 void GAME_PET::arrange() {
     carryBag = pieceOfEvent(EVENT_NO_BAG);
     carryBagSec2 = pieceOfEvent(EVENT_NO_BAG_SEC2);

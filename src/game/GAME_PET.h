@@ -10,8 +10,6 @@
 
 class MapBase;
 
-const EpisodeSpec& petSpec();
-
 class GAME_PET : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, TALK_MAX_1 = 2;
@@ -19,7 +17,7 @@ public:
                          EVENT_NO_BAG = 4, EVENT_NO_BAG_SEC2 = 5;
     static constexpr int ITEM_NO_PHOTO_YAKUBA = 1, ITEM_NO_PHOTO_SANDO = 2, ITEM_NO_PHOTO_IPPONZAKURA = 3;
 
-    explicit GAME_PET(FieldContext c) : GAME_BASE(c, petSpec()) {}
+    explicit GAME_PET(FieldContext c) : GAME_BASE(c, "PET") {}
 
     void kaiwaEnd() override;
     void clearEffectProcess() override;

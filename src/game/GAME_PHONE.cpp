@@ -4,32 +4,6 @@
 #include "mc/game/AnimTellBoxMC.h"
 #include "mc/game/EventMC.h"
 
-// Only the girl talks. Her second talk waits for the coin, her last for step 3. Both
-// spots start off; the coin spot is gated by its own state.
-const EpisodeSpec& phoneSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 903,
-                  .bmp = 93,
-                  .eventTag = 102601,
-                  .talkMax = 5,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "R"},
-                 {.spot = 904, .bmp = 93, .eventTag = 102602},
-                 {.spot = 826, .bmp = 32, .eventTag = 100802, .facing = "L", .hidden = true, .noBalloon = true},
-                 {.spot = 905, .bmp = 94, .eventTag = 102604, .facing = "R", .hidden = true, .noBalloon = true}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::hasItem(GAME_PHONE::ITEM_NO_COIN), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::lacksItem(GAME_PHONE::ITEM_NO_COIN), .use = 2},
-                      {.cast = 1, .state = 5, .when = Cond::stepBelow(3), .use = 4}},
-        .figures = {{.spot = 707, .facing = "D", .height = -96}},
-        .events = {{.object = 137, .startStat = 1, .gated = true}, {.object = 529, .startStat = 1}},
-        .items = 1,
-        .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = GAME_PHONE::EVENT_NO_COIN},
-                        {.step = 2, .op = StepAction::StartAlert, .arg = GAME_PHONE::EVENT_NO_HIDE_AREA}},
-        .warpStepMax = 1,
-        .ownTalks = {"talk_1"}};
-    return s;
-}
-
 int GAME_PHONE::checkIventStat(int n) { return n == EVENT_NO_COIN ? getStageEventStat(EVENT_NO_COIN) : 0; }
 
 int GAME_PHONE::checkAdvance(const std::string& tag) {

@@ -10,8 +10,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& phoneSpec();
-
 class GAME_PHONE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_PHONE_BOX = 2, CHAR_NO_KINJO_BOY = 3, CHAR_NO_SECRET_MAN = 4;
@@ -21,7 +19,7 @@ public:
     static constexpr int BOX_GIRL = 1, BOX_MAN = 2;
     inline static const std::string TAG_COIN = "992601", TAG_HIDE_AREA = "992602";
 
-    explicit GAME_PHONE(FieldContext c) : GAME_BASE(c, phoneSpec()) {}
+    explicit GAME_PHONE(FieldContext c) : GAME_BASE(c, "PHONE") {}
 
     void charExitNazotoki(int t) override;
     void originAct() override;

@@ -13,15 +13,13 @@
 
 class MapBase;
 
-const EpisodeSpec& randoseruSpec();
-
 class GAME_RANDOSERU : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_KAWAVREATOR = 2, CHAR_NO_MOTHER = 3, CHAR_NO_MADAMU_1 = 4,
                          CHAR_NO_MADAMU_2 = 5;
     static constexpr int EVENT_NO_GOMI = 1, EVENT_NO_RANDOSERU = 2, EVENT_NO_RANDOSERU_SEC2 = 3;
 
-    explicit GAME_RANDOSERU(FieldContext c) : GAME_BASE(c, randoseruSpec()) {}
+    explicit GAME_RANDOSERU(FieldContext c) : GAME_BASE(c, "RANDOSERU") {}
 
     void clearEffectProcess() override;
     void _remove() override;

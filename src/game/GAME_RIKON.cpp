@@ -2,24 +2,6 @@
 
 #include "Tables.h"
 
-// The sister keeps her news of the boy for step 2; the mother says her piece at step 1.
-const EpisodeSpec& rikonSpec() {
-    static const EpisodeSpec s{.cast = {{.spot = 826, .bmp = 74, .eventTag = 100802, .talkMax = 2},
-                                        {.spot = 886, .bmp = 75, .eventTag = 102202, .talkMax = 3, .facing = "L"},
-                                        {.spot = 887, .bmp = 76, .eventTag = 102203, .talkMax = 2, .facing = "R"},
-                                        {.spot = 888, .bmp = 77, .eventTag = 102204, .facing = "L", .noBalloon = true},
-                                        {.spot = 827, .bmp = 74, .eventTag = 100803, .talkMax = 1, .hidden = true}},
-                               .talkRules = {{.cast = 2, .state = 1, .when = Cond::stepIs(2), .use = 2},
-                                             {.cast = 2, .state = 2, .when = Cond::stepBelow(2), .use = 1},
-                                             {.cast = 3, .state = 1, .when = Cond::stepIs(1), .use = 2},
-                                             {.cast = 3, .state = 2, .when = Cond::stepBelow(1), .use = 1}},
-                               .figures = {{.spot = 706, .facing = "R", .height = -96},
-                                           {.spot = 742, .facing = "L", .height = -96},
-                                           {.spot = 743, .facing = "R", .height = -96},
-                                           {.spot = 744, .facing = "R", .height = -96}}};
-    return s;
-}
-
 // Step 2: the boy is gone from the path, and so is his marker. Step 3: he waits at the
 // foot of the steps, and the marker shows where the family will meet.
 void GAME_RIKON::changemissionStep(int step) {

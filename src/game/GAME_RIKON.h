@@ -11,14 +11,12 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& rikonSpec();
-
 class GAME_RIKON : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ_SANDO = 1, CHAR_NO_SISTER = 2, CHAR_NO_MOTHER = 3, CHAR_NO_FATHER = 4,
                          CHAR_NO_IRAININ_DAGASHIYA = 5;
 
-    explicit GAME_RIKON(FieldContext c) : GAME_BASE(c, rikonSpec()) {}
+    explicit GAME_RIKON(FieldContext c) : GAME_BASE(c, "RIKON") {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

@@ -7,11 +7,9 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& sakuramoriSpec();
-
 class GAME_SAKURAMORI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_ROJIN = 1, CHAR_NO_NIWASHI = 2, CHAR_NO_YAKUBA = 3, CHAR_NO_KOCHO = 4;
 
-    explicit GAME_SAKURAMORI(FieldContext c) : GAME_BASE(c, sakuramoriSpec()) {}
+    explicit GAME_SAKURAMORI(FieldContext c) : GAME_BASE(c, "SAKURAMORI") {}
 };

@@ -10,14 +10,12 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& shittoSpec();
-
 class GAME_SHITTO : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_SABASABA_GIRL = 2, CHAR_NO_TENKO_BOY = 3, CHAR_NO_MOB_GIRL = 4,
                          CHAR_NO_MOB_BOY = 5;
 
-    explicit GAME_SHITTO(FieldContext c) : GAME_BASE(c, shittoSpec()) {}
+    explicit GAME_SHITTO(FieldContext c) : GAME_BASE(c, "SHITTO") {}
 
     void changemissionStep(int step) override;
     void clearEffectProcess() override;

@@ -6,11 +6,9 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& sumireSpec();
-
 class GAME_SUMIRE : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_GIRL = 2;
 
-    explicit GAME_SUMIRE(FieldContext c) : GAME_BASE(c, sumireSpec()) {}
+    explicit GAME_SUMIRE(FieldContext c) : GAME_BASE(c, "SUMIRE") {}
 };

@@ -12,8 +12,6 @@
 
 class MapBase;
 
-const EpisodeSpec& syunraiSpec();
-
 class GAME_SYUNRAI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_KANOJO = 2, CHAR_NO_DEPART = 3, CHAR_NO_RESTAURANT = 4,
@@ -22,7 +20,7 @@ public:
     static constexpr int EVENT_NO_RING = 1, EVENT_NO_CAR = 2, EVENT_NO_GIRL = 3;
     static constexpr int ITEM_NO_RING = 1;
 
-    explicit GAME_SYUNRAI(FieldContext c) : GAME_BASE(c, syunraiSpec()) {}
+    explicit GAME_SYUNRAI(FieldContext c) : GAME_BASE(c, "SYUNRAI") {}
 
     void clearEffectProcess() override;
     void _remove() override;

@@ -16,25 +16,7 @@ bool inStartRegion(int x, int y) { return x >= 45 && x <= 70 && y >= 69 && y <= 
 
 }  // namespace
 
-const EpisodeSpec& GAME_TUTORIAL::spec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 846, .bmp = 2, .eventTag = 101203, .talkMax = 3, .solid = {SolidRule::UntilClear}},
-                 {.spot = 801,
-                  .bmp = 1,
-                  .eventTag = 100101,
-                  .talkMax = 3,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "U"}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2},
-                      {.cast = 2, .state = 1, .when = Cond::stepAtLeast(1), .use = 2},
-                      {.cast = 2, .state = 2, .when = Cond::stepBelow(1), .use = 1}},
-        .figures = {{.spot = 779, .facing = "R"}, {.spot = 780, .facing = "L"}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2}}};
-    return s;
-}
-
-GAME_TUTORIAL::GAME_TUTORIAL(FieldContext c) : GAME_BASE(c, spec()) {}
+GAME_TUTORIAL::GAME_TUTORIAL(FieldContext c) : GAME_BASE(c, "TUTORIAL") {}
 
 void GAME_TUTORIAL::arrange() {
     for (int n = 1; n <= POINT_MAX; ++n)

@@ -23,7 +23,6 @@ public:
 
     explicit GAME_TUTORIAL(FieldContext c);
     // The episode's table: its two people, their talk states and their figures after the clear.
-    static const EpisodeSpec& spec();
 
     void changeTutorialYajirushiVisible(bool visible) override;
     void changemissionStep(int step) override;

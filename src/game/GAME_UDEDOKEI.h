@@ -6,8 +6,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& udedokeiSpec();
-
 class GAME_UDEDOKEI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_FRIEND = 2;

@@ -1,43 +1,5 @@
 #include "game/GAME_USAGI.h"
 
-// The boy says his piece once, then waits; his third talk comes once all three rabbits are
-// back (step 2). The rabbits stay out of sight, balloonless, until he has asked for help
-// (step 1). The teacher is in the cast only to stand in the closing scene.
-const EpisodeSpec& usagiSpec() {
-    static const EpisodeSpec s{
-        .cast = {{.spot = 943,
-                  .bmp = 136,
-                  .eventTag = 103701,
-                  .talkMax = 3,
-                  .solid = {SolidRule::UntilClear},
-                  .facing = "L"},
-                 {.spot = 944, .bmp = 33, .eventTag = 103702},
-                 {.spot = 903,
-                  .bmp = 137,
-                  .eventTag = 102601,
-                  .talkMax = 1,
-                  .facing = "R",
-                  .hidden = true,
-                  .noBalloon = true},
-                 {.spot = 946,
-                  .bmp = 138,
-                  .eventTag = 103704,
-                  .talkMax = 1,
-                  .facing = "L",
-                  .hidden = true,
-                  .noBalloon = true},
-                 {.spot = 947, .bmp = 139, .eventTag = 103705, .talkMax = 1, .hidden = true, .noBalloon = true}},
-        .talkRules = {{.cast = 1, .state = 2, .when = Cond::stepIs(2), .use = 3},
-                      {.cast = 1, .state = 3, .when = Cond::stepBelow(2), .use = 2}},
-        .figures = {{.spot = 771, .facing = "U", .height = -96}, {.spot = 772, .facing = "D", .height = -96}},
-        .items = 3,
-        .stepActions = {{.step = 1, .op = StepAction::ShowChar, .arg = 3},
-                        {.step = 1, .op = StepAction::ShowChar, .arg = 4},
-                        {.step = 1, .op = StepAction::ShowChar, .arg = 5}},
-        .clearSwaps = {{.cast = 1, .figure = 1}, {.cast = 2, .figure = 2, .removeField = false}}};
-    return s;
-}
-
 bool GAME_USAGI::isFound(int k) const {
     switch (k) {
         case CHAR_NO_USAGI_WHITE:

@@ -9,8 +9,6 @@
 
 #include "game/GAME_BASE.h"
 
-const EpisodeSpec& usagiSpec();
-
 class GAME_USAGI : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_TEACHER = 2, CHAR_NO_USAGI_WHITE = 3, CHAR_NO_USAGI_BROWN = 4,
@@ -20,7 +18,7 @@ public:
     inline static const std::string TALK_SH_2 = "これで2羽目…あと1羽か。";
     inline static const std::string TALK_SH_3 = "3羽みつけた。";
 
-    explicit GAME_USAGI(FieldContext c) : GAME_BASE(c, usagiSpec()) {}
+    explicit GAME_USAGI(FieldContext c) : GAME_BASE(c, "USAGI") {}
 
     void getItem(int n, bool fromTalk = false) override;
     void kaiwaEnd() override;

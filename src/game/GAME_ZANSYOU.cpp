@@ -4,37 +4,6 @@
 #include "mc/game/EventMC.h"
 #include "mc/game/MapBase.h"
 
-// The sixth-grader and the neighbourhood boy keep their errand talk for step 2, when the
-// player knows what to ask for. The three stage events start off; the mission steps
-// switch them on.
-const EpisodeSpec& zansyouSpec() {
-    static const EpisodeSpec s{
-        .cast =
-            {{.spot = 831, .bmp = 29, .eventTag = 100901, .talkMax = 2, .solid = {SolidRule::UntilClear}},
-             {.spot = 833, .bmp = 31, .eventTag = 100902, .talkMax = 3, .turn = 2, .solid = {SolidRule::UntilClear}},
-             {.spot = 834,
-              .bmp = 32,
-              .eventTag = 100903,
-              .talkMax = 3,
-              .turn = 2,
-              .solid = {SolidRule::UntilClear},
-              .facing = "L"}},
-        .figures = {{.spot = 714, .facing = "U", .height = -96}},
-        .events = {{.object = 510, .startStat = 1, .gated = true},
-                   {.object = 511, .startStat = 1, .gated = true},
-                   {.object = 509, .startStat = 1, .gated = true}},
-        .items = 4,
-        // The pond and the music-room wall stand in the way; walking into them offers
-        // their check while their alert is on.
-        .solidTags = {{.tag = 990902, .when = Cond::always()}, {.tag = 990903, .when = Cond::always()}},
-        .stepActions = {{.step = 1, .op = StepAction::StartAlert, .arg = 3},
-                        {.step = 2, .op = StepAction::StartAlert, .arg = 1},
-                        {.step = 2, .op = StepAction::StartAlert, .arg = 2}},
-        .clearSwaps = {{.cast = 1, .figure = 1}},
-        .ownTalks = {"talk_2", "talk_3", "talk_4", "talk_6", "talk_7", "talk_8"}};
-    return s;
-}
-
 void GAME_ZANSYOU::arrange() {
     gakufuJimenMC = pieceOfEvent(EVENT_NO_GAKUFU_JIMEN);
     gakufuSuimenMC = pieceOfEvent(EVENT_NO_GAKUFU_SUIMEN);

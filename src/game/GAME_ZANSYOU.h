@@ -13,8 +13,6 @@
 
 class MapBase;
 
-const EpisodeSpec& zansyouSpec();
-
 class GAME_ZANSYOU : public GAME_BASE {
 public:
     static constexpr int CHAR_NO_IRAININ = 1, CHAR_NO_STUDENT_BOY = 2, CHAR_NO_KINJO_BOY = 3;
@@ -22,7 +20,7 @@ public:
     static constexpr int ITEM_NO_GAKUFU_1 = 1, ITEM_NO_GAKUFU_2 = 2, ITEM_NO_GAKUFU_3 = 3, ITEM_NO_EDA = 4;
     inline static const std::string TAG_GAKUFU_JIMEN = "990901";
 
-    explicit GAME_ZANSYOU(FieldContext c) : GAME_BASE(c, zansyouSpec()) {}
+    explicit GAME_ZANSYOU(FieldContext c) : GAME_BASE(c, "ZANSYOU") {}
 
     void updateItem(int got, int given, bool fromTalk = false) override;
     void originAct() override;

@@ -21,8 +21,8 @@ AfterPop::AfterPop() : BasePop("AfterPop") {
         mc::gotoFrame(_setsumeiMC, 2);
         mc::gotoFrame(_kininaruBtn, 2);
     }
-    onFrame(52, [this] { dialogOpen(); });
-    onFrame(76, [this] { frameEnd(); });
+    onLabel(pop::BUTTONS_IN, [this] { dialogOpen(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void AfterPop::popOpen() { openCommon(); }

@@ -76,6 +76,10 @@ void BasePop::addCodeButton(const rt::ContainerPtr& button, int code, double sca
 
 void BasePop::onFrame(int frame, std::function<void()> fn) { addFrameScript(frame, std::move(fn)); }
 
+void BasePop::onLabel(std::string_view label, std::function<void()> fn) {
+    if (const auto frame = frameOfLabel(label)) addFrameScript(*frame, std::move(fn));
+}
+
 int BasePop::takeButton() { return std::exchange(buttonFlg, 0); }
 
 void BasePop::_remove() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "mc/McParts.h"
+#include "pop/PopLabels.h"
 #include "runtime/MovieClip.h"
 
 class Main;
@@ -41,8 +42,11 @@ protected:
     void addCloseButton(const rt::ContainerPtr& button, std::function<void()> handler, double scale);
     // Registers a pressable button that stores `code` in buttonFlg on release.
     void addCodeButton(const rt::ContainerPtr& button, int code, double scale = 0.9);
-    // Runs `fn` when the timeline enters the labelled frame (or the numbered one).
+    // Runs `fn` when the timeline enters the numbered frame.
     void onFrame(int frame, std::function<void()> fn);
+    // Runs `fn` when the timeline enters the labelled frame, one of the labels PopLabels.h
+    // lists for this clip (the bake makes sure the clip has it); nothing on a clip without.
+    void onLabel(std::string_view label, std::function<void()> fn);
     // Takes and clears the pending button code.
     int takeButton();
     // A named part at any depth, or null.

@@ -38,8 +38,8 @@ ConfirmPop::ConfirmPop() : BasePop("ConfirmPop") {
     }
     _noAdPop = std::make_shared<NoAdPop>();
     addChild(_noAdPop);
-    onFrame(10, [this] { openEnd(); });
-    onFrame(17, [this] { frameEnd(); });
+    onLabel(pop::OPEN_END, [this] { openEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void ConfirmPop::popOpen(int no, int openStep) {

@@ -192,16 +192,16 @@ MapTutorialPop::MapTutorialPop() : BasePop("MapTutorialPop") {
     addCloseButton(
         _okBtn, [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
     mc::show(_okBtn, false);
-    onFrame(17, [this] {
+    onLabel(pop::OPEN_END, [this] {
         stop();
         if (_fingerMC) Tutility::_playAllClips(*_fingerMC);
         mc::show(_okBtn, true);
     });
-    onFrame(26, [this] {
+    onLabel(pop::CHANGE_END, [this] {
         stop();
         mc::show(_okBtn, true);
     });
-    onFrame(34, [this] { frameEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void MapTutorialPop::popOpen(rt::Point fingerAt) {

@@ -68,8 +68,8 @@ MenuPop::MenuPop() : BasePop("MenuPop") {
         main->buttonManager->changeSoundEfect(_stageSelectBtn, std::string());
 
     onFrame(1, [this] { mc::show(_haikeiMC, false); });
-    onFrame(OPEN_END_FRAME, [this] { openEnd(); });
-    onFrame(CLOSE_END_FRAME, [this] { closeEnd(); });
+    onLabel(pop::OPEN_END, [this] { openEnd(); });
+    onLabel(pop::CLOSE_END, [this] { closeEnd(); });
     setPosition(0, 0);
     setVisible(true);
 }

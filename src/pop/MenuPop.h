@@ -22,7 +22,6 @@ class MenuPop : public BasePop {
 public:
     static constexpr int BUTTON_STAGE_SELECT = 1, BUTTON_LINE = 2, BUTTON_OSUSUME = 3, BUTTON_SHARE = 4, BUTTON_BGM = 5,
                          BUTTON_SE = 6, BUTTON_IKOU = 7, BUTTON_MENU = 10, BUTTON_MENU_CLOSE = 11;
-    static constexpr int OPEN_END_FRAME = 10, CLOSE_END_FRAME = 17;
     static constexpr double dialogMoveSpeed = 0.65;
 
     MenuPop();

@@ -3,7 +3,7 @@
 NoAdPop::NoAdPop() : BasePop("NoAdPop") {
     addCloseButton(
         find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
-    onFrame(5, [this] { frameEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void NoAdPop::_open() { openCommon(); }

@@ -14,7 +14,7 @@ ReviewPop::ReviewPop() : BasePop("ReviewPop") {
     addCodeButton(_yesBtn, BUTTON_YES);
     addCodeButton(_noBtn, BUTTON_NO);
     mc::show(closeBtn, false);
-    onFrame(18, [this] { frameEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void ReviewPop::popOpen() {

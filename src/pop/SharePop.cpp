@@ -10,7 +10,7 @@
 AdPausingPop::AdPausingPop(const std::string& symbolName) : BasePop(symbolName) {
     addCloseButton(
         find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
-    onFrame(18, [this] { frameEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void AdPausingPop::popOpen() {

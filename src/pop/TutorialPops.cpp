@@ -21,7 +21,7 @@ TutorialBasePop::TutorialBasePop(const std::string& symbol) : BasePop(symbol) {
     addCloseButton(
         _okBtn, [this] { onClose(); }, 0.9);
     mc::show(_okBtn, false);
-    onFrame(41, [this] { frameEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 rt::ClipPtr TutorialBasePop::bindFinger(const std::string& name, double dy) {

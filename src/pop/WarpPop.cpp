@@ -29,8 +29,8 @@ WarpPop::WarpPop() : BasePop("WarpPop") {
     addCodeButton(_yesBtn, BUTTON_YES);
     addCloseButton(
         find("_closeBtn"), [this] { buttonFlg = BUTTON_CLOSE; }, 0.9);
-    onFrame(10, [this] { openEnd(); });
-    onFrame(17, [this] { frameEnd(); });
+    onLabel(pop::OPEN_END, [this] { openEnd(); });
+    onLabel(pop::CLOSE_END, [this] { frameEnd(); });
 }
 
 void WarpPop::popOpen(int row, const std::string& from) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "bake/BakeFixture.h"
+#include "game/EpisodeSpecYaml.h"
 #include "runtime/BitmapData.h"
 
 namespace fs = std::filesystem;
@@ -149,6 +150,23 @@ TEST_F(BakeTest, ClipsAreCheckedAgainstThePictures) {
     EXPECT_FALSE(fs::exists(out_ / "clips/Lost.yaml"));
 }
 
+// A popup finds the frames it acts on by their labels: its clip must carry every one.
+TEST_F(BakeTest, APopupClipWithoutALabelItsPopupActsOnFails) {
+    write(content_ / "clips/Warp.yaml",
+          "# the warp popup, its closing label lost\nsymbol: WarpPop\nframes: 17\n"
+          "labels: {POP_OPEN: 2, OPEN_END: 10, POP_CLOSE: 11}\nlayers: []\n");
+    write(content_ / "clips/Confirm.yaml",
+          "symbol: ConfirmPop\nframes: 17\nlabels: {POP_OPEN: 2, OPEN_END: 10, POP_CLOSE: 11, CLOSE_END: 17}\n"
+          "layers: []\n");
+    const int status = bake();
+    if (!fs::exists(out_ / "clips")) GTEST_SKIP() << "this runtime has no clip reader, so clips are not baked";
+    EXPECT_NE(status, 0);
+    const std::string fault = (content_ / "clips").string() + "/Warp.yaml:2: clip WarpPop has no label CLOSE_END";
+    EXPECT_NE(errors_.find(fault), std::string::npos) << errors_;
+    EXPECT_EQ(errors_.find("ConfirmPop"), std::string::npos) << errors_;
+    EXPECT_FALSE(fs::exists(out_ / "clips/Warp.yaml"));
+}
+
 }  // namespace
 
 // A tiny episode tree: the data files come out as the game reads them, and each fault of a
@@ -188,6 +206,38 @@ TEST_F(BakeTest, DataFilesAreAssembledFromEpisodeSources) {
     EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:1: 3 cells"), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("SUMIRE/scenario.tsv:2: the last block has no \"end\""), std::string::npos) << errors_;
     EXPECT_NE(errors_.find("TUTORIAL/episode.yaml:3: \"startDate\" must be yyyymmdd"), std::string::npos) << errors_;
+}
+
+// An episode's field block is packed by its tag for the game, and a fault in it names the
+// line of episode.yaml it stands on.
+TEST_F(BakeTest, AnEpisodesFieldBlockIsPackedByItsTagAndItsFaultsNameTheirLine) {
+    write(content_ / "episodes/order.txt", "TUTORIAL\n");
+    const std::string episode =
+        "no: 39\ntitle: はじめて\ncast: [ミナ]\nstartDate: 20260315\ngoalDate: 19800315\nafterDate: 20260316\n"
+        "photoName: 写真\nquest: [店に入ろう]\ncolors: {ミナ: 2}\n";
+    write(content_ / "episodes/TUTORIAL/episode.yaml",
+          episode + "field:\n  cast:\n    - {spot: 801, bmp: 1, eventTag: 100101, talkMax: 2, solid: until clear}\n");
+    write(content_ / "episodes/TUTORIAL/scenario.tsv", "scenario_1\t+\tミナ\tこんにちは。\nend\t\t\t\n");
+    write(content_ / "episodes/BASE/scenario.tsv", "base_talk_1\t+\tnone\t……。\nend\t+\t+\t+\n");
+    writeTinyTown();
+    ASSERT_EQ(bake(), 0) << errors_;
+    std::vector<std::string> faults;
+    auto specs = episodespec::readPacked(read(out_ / "textfile/fieldData.yaml"), faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    ASSERT_EQ(specs.count("TUTORIAL"), 1u);
+    ASSERT_EQ(specs["TUTORIAL"].cast.size(), 1u);
+    EXPECT_EQ(specs["TUTORIAL"].cast[0].talkMax, 2);
+    EXPECT_EQ(specs["TUTORIAL"].cast[0].solid.kind, SolidRule::UntilClear);
+
+    write(content_ / "episodes/TUTORIAL/episode.yaml",
+          episode +
+              "field:\n  cast:\n    - {spot: 801, solid: sometimes}\n  talkRules: [{cast: 1, when: step 2}]\n"
+              "  ownTalks: [[talk_1]]\n");
+    EXPECT_NE(bake(), 0);
+    for (const char* fault :
+         {"TUTORIAL/episode.yaml:12: field: \"sometimes\" is no solid rule",
+          "TUTORIAL/episode.yaml:13: field: \"step 2\" is no condition", "TUTORIAL/episode.yaml:14: field: "})
+        EXPECT_NE(errors_.find(fault), std::string::npos) << fault << "\nin:\n" << errors_;
 }
 
 // The town's tables come out in the game's formats; a warp onto a blocked cell, an area

@@ -368,6 +368,43 @@ TEST_F(CheckTest, EachFaultIsReportedOnceWithItsPlace) {
     }
 }
 
+// Every fact of the episode's table is checked: its blocking tags and its people's tags
+// against the town, and each row that names a cast member, a stage event or a figure
+// against their counts.
+TEST_F(CheckTest, TheTablesBlockingTagsAndNumberedRowsAreCheckedAgainstTheTownAndTheTable) {
+    struct Case {
+        const char* kind;
+        std::function<void(EpisodeSpec&)> change;
+        std::string expected;
+    };
+    const std::string at = "textfile/stageData.txt:2: episode FIX: ";
+    const std::vector<Case> cases = {
+        {"a blocking tag off the map", [](EpisodeSpec& s) { s.solidTags.push_back({.tag = 990501}); },
+         at + "the blocking tag 990501 is nowhere on the map"},
+        {"a talk tag of another spot", [](EpisodeSpec& s) { s.cast[0].eventTag = 100601; },
+         at + "cast member 1's tag 100601 is not on its spot 801, whose cells carry 100501"},
+        {"a step action's stage event",
+         [](EpisodeSpec& s) { s.stepActions.push_back({.step = 2, .op = StepAction::StartAlert, .arg = 1}); },
+         at + "the step action's stage event 1 is not one of the episode's (1..0)"},
+        {"a clear swap's figure", [](EpisodeSpec& s) { s.clearSwaps.push_back({.cast = 1, .figure = 2}); },
+         at + "the clear swap's section-2 figure 2 is not one of the episode's (1..0)"},
+        {"a talk rule's cast member", [](EpisodeSpec& s) { s.talkRules.push_back({.cast = 2, .state = 1, .use = 1}); },
+         at + "the talk rule's cast member 2 is not one of the episode's (1..1)"},
+    };
+    for (const Case& c : cases) {
+        EpisodeSpec spec = fixSpec();
+        c.change(spec);
+        GAME_BASE::registerEpisode(
+            "FIX", [](FieldContext) { return std::shared_ptr<GAME_BASE>(); }, &spec);
+        const auto errors = errorsOf(goodPackage());
+        GAME_BASE::registerEpisode(
+            "FIX", [](FieldContext) { return std::shared_ptr<GAME_BASE>(); }, &fixSpec());
+        std::string all;
+        for (const auto& e : errors) all += "\n  " + e.text();
+        EXPECT_NE(all.find(c.expected), std::string::npos) << c.kind << all;
+    }
+}
+
 // A fault in a row the bake assembled names the source line it came from.
 TEST_F(CheckTest, FaultsNameTheirSourceLine) {
     const fs::path content = dir.path / "content";

@@ -2,6 +2,12 @@
 // counts once, in the order found), the cells that stop the player by step and phase,
 // the talk that follows the last find, and the three phases of its warps and clear.
 #include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/EpisodeSpecYaml.h"
 
 #include "game/EpisodeField.h"
 #include "game/GAME_HIMITSU.h"
@@ -151,4 +157,54 @@ TEST(Himitsu, TheWarpsBringOutAndPutAwayTheChildrenAndTheClearSwapsTheGang) {
     f.game->_remove();
     EXPECT_FALSE(f.game->getFriend1MC());
     EXPECT_EQ(f.game->getConvertWord(), "");
+}
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The package's field tables with one episode's entry packed again from an episode.yaml
+// text; the package's own come back when it goes.
+struct PackedWith {
+    const std::string original = slurp(std::filesystem::path(MIREL_TEST_APP_DIR) / "textfile" / "fieldData.yaml");
+    PackedWith(const std::string& tag, const YAML::Node& episode) {
+        std::string text;
+        for (const auto& kv : YAML::Load(original)) {
+            const std::string t = kv.first.as<std::string>();
+            text += episodespec::pack(t, t == tag ? episode["field"] : kv.second);
+        }
+        EXPECT_EQ(GAME_BASE::readEpisodeSpecs(text), std::vector<std::string>{});
+    }
+    ~PackedWith() { GAME_BASE::readEpisodeSpecs(original); }
+};
+
+}  // namespace
+
+// The episode's facts live in its episode.yaml: a talk rule and a blocking tag written
+// there alone change the field built from the package, and nothing else of it.
+TEST(Himitsu, ATalkRuleAndABlockingTagAddedToItsYamlAloneChangeTheField) {
+    YAML::Node episode = YAML::LoadFile(std::string(MIREL_TEST_SOURCE_DIR) + "/content/episodes/HIMITSU/episode.yaml");
+    auto look = [] {
+        Field f;
+        std::vector<int> seen = {f.game->changeTalk(G::CHAR_NO_IRAININ), f.game->checkAdvance("101502"),
+                                 f.game->checkAdvance("991501")};
+        f.game->changemissionStep(2);
+        seen.push_back(f.game->checkAdvance("101502"));
+        return seen;
+    };
+    const std::vector<int> before = look();
+    EXPECT_EQ(before, (std::vector<int>{1, 0, 1, 0}));
+
+    episode["field"]["talkRules"].push_back(YAML::Load("{cast: 1, state: 1, when: step = 0, use: 2}"));
+    episode["field"]["solidTags"].push_back(YAML::Load("{tag: 101502, when: step < 2}"));
+    {
+        const PackedWith edited("HIMITSU", episode);
+        EXPECT_EQ(look(), (std::vector<int>{2, 1, 1, 0}));
+    }
+    EXPECT_EQ(look(), before);
 }

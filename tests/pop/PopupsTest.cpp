@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "Tables.h"
 #include "app/AppFixture.h"
@@ -70,6 +72,38 @@ void townAndHints(FixturePackage& pkg) {
         "iconC\ticonD\ticonE\ticonF\n"
         "1\tEP2\t春\t3\t2\tA_npc1に##話を聞く\tB_「駄菓子屋」で$ラムネ$を買う\tG_$神社$へ$行く\tnone\tnone\tnone\t"
         "none\tnone\t601\t602\t0\t0\t0\t0\n");
+}
+
+// The warp popup's clip with its opening two frames longer: every frame from its OPEN_END on
+// comes two later (labels, keys, stops and the length).
+void lengthenWarpOpening(FixturePackage& pkg) {
+    namespace fs = std::filesystem;
+    const fs::path clips = pkg.dir.path / "clips";
+    const fs::path real = fs::read_symlink(clips);
+    fs::remove(clips);
+    fs::create_directories(clips);
+    for (const auto& e : fs::directory_iterator(real)) fs::copy_file(e.path(), clips / e.path().filename());
+    const fs::path file = clips / "HintLogMap.yaml";
+    std::ifstream in(file);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string text = all.str();
+    const auto from = text.find("symbol: WarpPop");
+    ASSERT_NE(from, std::string::npos);
+    const auto to = std::min(text.find("\n---", from), text.size());
+    std::string block = text.substr(from, to - from);
+    const std::regex number("(frames: |frame: |_END: |_CLOSE: |\n  )([0-9]+)");
+    std::string out;
+    auto last = block.cbegin();
+    for (std::sregex_iterator it(block.begin(), block.end(), number), end; it != end; ++it) {
+        const int n = std::stoi((*it)[2].str());
+        out.append(last, (*it)[0].first).append((*it)[1].str()).append(std::to_string(n >= 10 ? n + 2 : n));
+        last = (*it)[0].second;
+    }
+    out.append(last, block.cend());
+    ASSERT_NE(out.find("OPEN_END: 12"), std::string::npos) << out;
+    ASSERT_NE(out.find("\n  12: [stop]"), std::string::npos) << out;
+    writeFile(file, text.replace(from, to - from, out));
 }
 
 struct Popups : ::testing::Test {
@@ -254,6 +288,32 @@ TEST_F(Popups, WarpOpenedTwiceKeepsTheFirstWarpAndStaysUsable) {
     EXPECT_EQ(yes, 0);
     frames(10);
     EXPECT_EQ(warp->getIsStat(), 0);
+}
+
+// The popup takes the end of its opening and of its closing from the clip's labels: an
+// opening made two frames longer is waited for, and the close runs to the clip's end.
+TEST(PopupsClip, AWarpOpeningTwoFramesLongerIsWaitedForAndTheCloseRunsToItsEnd) {
+    HeadlessApp app{quietHost(), 3, [](FixturePackage& p) {
+                        townAndHints(p);
+                        lengthenWarpOpening(p);
+                    }};
+    app.frames(40);
+    auto warp = std::make_shared<WarpPop>();
+    app.main().addChild(warp);
+    ASSERT_EQ(warp->frameOfLabel("OPEN_END").value_or(0), 12);
+    warp->popOpen(3, "MAP");
+    const auto dialog = mc::find(*warp, "_dialogMC");
+    for (int i = 0; i < 30 && warp->isPlaying(); ++i) {
+        EXPECT_FALSE(tappable(*dialog)) << "frame " << warp->currentFrame();
+        app.frames(1);
+    }
+    EXPECT_EQ(warp->currentFrame(), 12) << "the opening rests on its last frame";
+    EXPECT_TRUE(tappable(*dialog));
+    warp->closeCommon();
+    for (int i = 0; i < 30 && warp->getIsStat() == 1; ++i) app.frames(1);
+    EXPECT_EQ(warp->getIsStat(), 0);
+    EXPECT_EQ(warp->currentFrame(), 19) << "parked when the close run ended, not before";
+    warp->_remove();
 }
 
 TEST_F(Popups, HintUnlocksThroughAFinishedVideoAndPagesItsSteps) {

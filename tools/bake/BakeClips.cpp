@@ -1,6 +1,7 @@
 // Clips: every content/clips/**/*.yaml is read as the game will read it and copied into
 // clips/. A clip naming a picture the bake did not make, or a symbol no clip file defines,
-// fails here with its file and line instead of showing an empty spot in the game.
+// fails here with its file and line instead of showing an empty spot in the game; so does a
+// popup's clip without a label its popup acts on (pop/PopLabels.h).
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "Bake.h"
+#include "pop/PopLabels.h"
 #include "runtime/ClipData.h"
 #include "runtime/Library.h"
 
@@ -36,6 +38,35 @@ std::vector<bake::fs::path> clipSources(const bake::fs::path& dir) {
         if (entry.is_regular_file() && entry.path().extension() == ".yaml") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The line that starts the symbol's block, for the message.
+int symbolLine(const std::string& text, const std::string& symbol) {
+    const std::string head = "symbol: " + symbol;
+    int line = 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (std::string_view(text).substr(at, end - at) == head) return line;
+        at = end + 1;
+        ++line;
+    }
+    return 0;
+}
+
+// Every label a popup acts on must be in its clip.
+void checkPopLabels(std::vector<ClipFile>& files, bake::Result& r) {
+    for (const pop::ClipLabels& need : pop::kClipLabels)
+        for (ClipFile& cf : files)
+            for (const auto& s : cf.symbols) {
+                if (s->name != need.symbol) continue;
+                for (std::string_view label : need.labels) {
+                    if (label.empty() || s->labels.contains(std::string(label))) continue;
+                    r.errors.push_back(fmt::format("{}:{}: clip {} has no label {}, which its code acts on",
+                                                   cf.file.string(), symbolLine(readText(cf.file), s->name), s->name,
+                                                   label));
+                    cf.clean = false;
+                }
+            }
 }
 
 bake::Result bakeClips(const bake::Context& ctx) {
@@ -67,6 +98,7 @@ bake::Result bakeClips(const bake::Context& ctx) {
             }
         files.push_back(std::move(cf));
     }
+    checkPopLabels(files, r);
 
     for (ClipFile& cf : files) {
         for (const auto& s : cf.symbols)

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "Bake.h"
+#include "game/EpisodeSpecYaml.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ private:
     std::vector<bake::fs::path> inputs_;
     Table stage_, hint_, item_, quest_, color_, map_, warp_, mob_;
     std::vector<std::pair<std::string, std::vector<Row>>> groups_;  // scenario column groups
+    std::string fields_;                                            // the episodes' field tables, packed by tag
 };
 
 // Log colours that go with the name-plate colour numbers.
@@ -144,6 +146,8 @@ std::vector<std::string> DataBake::readOrder() {
 //   items: [name, ...]       up to four
 //   quest: [text, ...]       one to eight objectives
 //   colors: {speaker: 1..10, ...}   name-plate colour numbers (log colour follows)
+//   field: {cast: [...], ...}   the field's table (game/EpisodeSpecYaml.h), packed into
+//                               fieldData.yaml by tag
 void DataBake::readEpisode(int index, const std::string& tag) {
     const bake::fs::path file = ctx_.content / "episodes" / tag / "episode.yaml";
     const auto text = readFile(file);
@@ -161,7 +165,7 @@ void DataBake::readEpisode(int index, const std::string& tag) {
     static const std::set<std::string> kKeys = {"no",        "title",    "cast",       "section2No", "section2Trigger",
                                                 "startDate", "goalDate", "afterDate",  "photoName",  "restrictArea",
                                                 "warp1",     "warp2",    "afterSound", "hints",      "items",
-                                                "quest",     "colors"};
+                                                "quest",     "colors",   "field"};
     for (const auto& kv : y) {
         const std::string key = kv.first.as<std::string>();
         if (!kKeys.count(key)) error(file, kv.first.Mark().line + 1, fmt::format("unknown key \"{}\"", key));
@@ -232,6 +236,15 @@ void DataBake::readEpisode(int index, const std::string& tag) {
     stage_.rows.push_back(stage);
     stage_.origin.push_back(origin);
 
+    if (const YAML::Node field = y["field"]) {
+        std::vector<std::string> faults;
+        episodespec::read(field, faults);
+        for (const std::string& f : faults) {
+            const auto colon = f.find(':');
+            error(file, std::stoi(f.substr(0, colon)), "field: " + f.substr(colon + 2));
+        }
+        fields_ += episodespec::pack(tag, field);
+    }
     const YAML::Node hints = y["hints"];
     auto steps = list_of(hints ? hints["steps"] : YAML::Node(), 8, "hints.steps");
     Row hint{std::to_string(index), tag, title, std::to_string(std::max<std::size_t>(steps.size(), 1))};
@@ -443,6 +456,7 @@ void DataBake::run() {
     bake::fs::create_directories(ctx_.out / "textfile", ec);
     for (const auto& [name, table] : tables) write(name, joinTable(table->rows));
     write("scenarioData.txt", scenarioSheet());
+    write("fieldData.yaml", fields_);
 }
 
 bake::Result bakeData(const bake::Context& ctx) {

@@ -1,11 +1,13 @@
 // Map rules for each episode. The town's bake already proves that every warp arrives on
 // free ground and that every tagged cell can be walked against with the gates of its own
 // town section open; what it cannot know is what an episode needs of the town: its warp
-// tags, its people's spots and talk tags, its events, photo spot, section-2 place and hint
-// icons on the map, and each of them inside the sections the episode opens.
+// tags, its people's spots and talk tags (each tag on its own spot's cells), its events,
+// blocking tags, photo spot, section-2 place and hint icons on the map, each of them inside
+// the sections the episode opens, and every row of its table naming a member it has.
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 #include "Rules.h"
 #include "Tables.h"
@@ -17,6 +19,7 @@ namespace {
 struct TownIndex {
     std::map<int, std::pair<int, int>> objects;  // object code -> first cell
     std::map<int, std::pair<int, int>> tags;     // event tag -> first cell
+    std::map<int, std::set<int>> tagsOn;         // object code -> the tags its cells carry
 };
 
 TownIndex indexOf(const Package& pkg) {
@@ -28,6 +31,7 @@ TownIndex indexOf(const Package& pkg) {
             const std::pair<int, int> cell{static_cast<int>(x), static_cast<int>(y)};
             if (c.size() >= 9) t.objects.try_emplace(Tables::toInt(c.substr(6, 3)), cell);
             if (c.size() >= 16) t.tags.try_emplace(Tables::toInt(c.substr(10)), cell);
+            if (c.size() >= 16) t.tagsOn[Tables::toInt(c.substr(6, 3))].insert(Tables::toInt(c.substr(10)));
         }
     return t;
 }
@@ -90,11 +94,34 @@ void checkMap(const Context& ctx) {
             m.need(town.objects, c.spot, fmt::format("the spot of cast member {}", k + 1), "cast");
             if (c.talkMax > 0)
                 m.need(town.tags, c.eventTag, fmt::format("the talk tag of cast member {}", k + 1), "cast");
+            // The spot and the tag are one place of the town: the spot's cells carry the tag.
+            if (const auto on = town.tagsOn.find(c.spot);
+                c.eventTag != 0 && on != town.tagsOn.end() && !on->second.contains(c.eventTag))
+                m.bad("field", fmt::format("cast member {}'s tag {} is not on its spot {}, whose cells carry {}", k + 1,
+                                           c.eventTag, c.spot, *on->second.begin()));
         }
         for (std::size_t f = 0; f < spec->figures.size(); ++f)
             m.need(town.objects, spec->figures[f].spot, fmt::format("the spot of section-2 figure {}", f + 1), "cast");
         for (std::size_t i = 0; i < spec->events.size(); ++i)
             m.need(town.objects, spec->events[i].object, fmt::format("the object of stage event {}", i + 1), "no");
+        for (const SolidTag& s : spec->solidTags) m.need(town.tags, s.tag, "the blocking tag", "field");
+        // The rows that name a cast member, a figure or a stage event by its number.
+        const int cast = static_cast<int>(spec->cast.size()), events = static_cast<int>(spec->events.size()),
+                  figures = static_cast<int>(spec->figures.size());
+        auto within = [&](int n, int most, const std::string& what) {
+            if (n < 1 || n > most)
+                m.bad("field", fmt::format("{} {} is not one of the episode's (1..{})", what, n, most));
+        };
+        for (const TalkRule& r : spec->talkRules) within(r.cast, cast, "the talk rule's cast member");
+        for (const StepAction& a : spec->stepActions) {
+            const bool event = a.op == StepAction::StartAlert || a.op == StepAction::StopAlert;
+            within(a.arg, event ? events : cast,
+                   event ? "the step action's stage event" : "the step action's cast member");
+        }
+        for (const ClearSwap& c : spec->clearSwaps) {
+            within(c.cast, cast, "the clear swap's cast member");
+            within(c.figure, figures, "the clear swap's section-2 figure");
+        }
     }
 }
 

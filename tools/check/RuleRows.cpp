@@ -1,8 +1,8 @@
 // Row commands and speakers. A stage direction must be one that its player knows: the
 // shop's player reads scenario_1, 3 and 4, the field's player its talks and scenario_2,
-// each with its own set. A direction is a few flags and at most one action; both players
-// take the first action whose word the direction contains, so a direction is checked by
-// taking the flags out and matching what is left whole.
+// each with its own set. The commands are the players' own table (RowCommands.h): a
+// direction is read as its player reads it, and what is left once the flags are out must
+// have the whole form of the command it names.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -12,13 +12,10 @@
 
 #include "Rules.h"
 #include "game/EpisodeSpec.h"
+#include "mc/game/RowCommands.h"
 
 namespace check {
 namespace {
-
-void removeFirst(std::string& s, const std::string& word) {
-    if (const auto at = s.find(word); at != std::string::npos) s.erase(at, word.size());
-}
 
 // Counts the episode's items and figures know of, for the range checks; -1 when unknown.
 struct Limits {
@@ -77,74 +74,62 @@ struct Checker {
         }
     }
 
-    void story(std::string d) const {
-        removeFirst(d, "LARGE");
-        static const std::regex enterExit{"char(Exit|Enter)([0-9]+)(playSE_[A-Z0-9_]+)?"};
-        static const std::regex change{"(change[0-9][A-Za-z0-9])+"};
-        static const std::regex sound{"playSE_[A-Z0-9_]+(delay)?"};
-        static const std::regex delay{"delay[0-9]+"};
+    void story(const std::string& direction) const {
+        const rowcmd::Read read = rowcmd::read(direction, rowcmd::Player::Story);
         // In the first section the keeper walks in by herself and sits through shExchange1;
         // "charEnter" there would bring the seated keeper in beside the standing one.
-        if (r.block->tag == "scenario_1" && r.group->head != "FINAL" && d.starts_with("charEnter")) {
+        if (r.block->tag == "scenario_1" && r.group->head != "FINAL" && read.action.starts_with("charEnter")) {
             bad(
                 fmt::format("\"{}\" in scenario_1 shows the seated keeper beside the entering one; the keeper "
                             "sits through shExchange1",
                             r.direction));
             return;
         }
-        if (d.empty() || d == "shExchange1" || d == "shExchange2" || d == "charExchange" || d == "taitenSection1" ||
-            std::regex_match(d, enterExit) || std::regex_match(d, sound) || std::regex_match(d, delay))
-            return;
-        std::string c = d;
-        removeFirst(c, "late");
-        if (std::regex_match(c, change)) {
-            facings(c, "DRUL1234", 5);
+        if (!read.wellFormed()) {
+            bad(fmt::format("\"{}\" is no stage direction of the story", r.direction));
             return;
         }
-        bad(fmt::format("\"{}\" is no stage direction of the story", r.direction));
+        if (read.command && read.op() == rowcmd::Op::Change) facings(read.args, "DRUL1234", 5);
     }
 
-    void field(std::string d) const {
-        for (const char* flag : {"NEXTQUEST", "LARGE", "WARPNG", "WARPOK", "pullTag"}) removeFirst(d, flag);
-        static const std::regex enterExit{"char(Exit|Enter)([0-9]{1,3})(playSE_[A-Z0-9_]+)?"};
-        static const std::regex getItem{"kaiwa_get_item([0-9]+|X)"};
-        static const std::regex updItem{"kaiwa_upd_item([0-9]+)([0-9])"};
-        static const std::regex useItem{"kaiwa_use_item([0-9]+|X)"};
-        static const std::regex mission{"missionStep[0-9]+"};
-        static const std::regex warp{"warp([A-Z0-9_]+)"};
-        static const std::regex change{"(change[0-9][A-Za-z0-9])+"};
-        static const std::regex act{"(originAct|pushTag)(delay[0-9]+)?"};
-        static const std::regex sound{"playSE_[A-Z0-9_]+(delay)?"};
-        static const std::regex delay{"delay[0-9]+"};
+    void field(const std::string& direction) const {
+        using rowcmd::Op;
+        const rowcmd::Read read = rowcmd::read(direction, rowcmd::Player::Field);
         const bool closing = r.block->tag == "scenario_2";
-        std::smatch m;
-        if (d.empty() || d == "clear" || d == "select" || std::regex_match(d, mission) || std::regex_match(d, act) ||
-            std::regex_match(d, sound) || std::regex_match(d, delay))
+        if (!read.wellFormed()) {
+            bad(fmt::format("\"{}\" is no stage direction of the field", r.direction));
             return;
-        if (std::regex_match(d, m, enterExit)) {
-            if (closing && m[1].str() == "Exit" &&
-                std::ranges::find(lim.ownExits, std::stoi(m[2].str())) != lim.ownExits.end())
-                return;
-            figures(m[2].str(), closing ? lim.figures : lim.cast, closing ? "section-2 figures" : "cast members");
-        } else if (std::regex_match(d, m, getItem) || std::regex_match(d, m, useItem)) {
-            if (m[1].str() == "X") return;
-            if (d.find("get") != std::string::npos)
-                item(std::stoi(m[1].str()));
-            else
-                for (char c : m[1].str()) item(c - '0');
-        } else if (std::regex_match(d, m, updItem)) {
-            item(std::stoi(m[1].str()));
-            item(m[2].str()[0] - '0');
-        } else if (std::regex_match(d, m, warp)) {
-            if (m[1].str() != "STAY" && !warps.contains(m[1].str()))
-                bad(fmt::format("\"{}\": warp tag {} is not in warpData.txt", r.direction, m[1].str()));
-        } else {
-            std::string c = d;
-            removeFirst(c, "late");
-            if (std::regex_match(c, change))
-                facings(c, "DRULX", closing ? lim.figures : lim.cast);
-            else
-                bad(fmt::format("\"{}\" is no stage direction of the field", r.direction));
+        }
+        if (!read.command) return;
+        switch (read.op()) {
+            case Op::CharExit:
+            case Op::CharEnter:
+                if (closing && read.op() == Op::CharExit &&
+                    std::ranges::find(lim.ownExits, read.number) != lim.ownExits.end())
+                    return;
+                figures(std::to_string(read.number), closing ? lim.figures : lim.cast,
+                        closing ? "section-2 figures" : "cast members");
+                break;
+            case Op::GetItem:
+                if (!read.converted) item(read.number);
+                break;
+            case Op::UseItem:
+                if (!read.converted)
+                    for (char c : read.args) item(c - '0');
+                break;
+            case Op::UpdItem:
+                item(read.number / 10);
+                item(read.number % 10);
+                break;
+            case Op::Warp:
+                if (read.args != "STAY" && !warps.contains(read.args))
+                    bad(fmt::format("\"{}\": warp tag {} is not in warpData.txt", r.direction, read.args));
+                break;
+            case Op::Change:
+                facings(read.args, "DRULX", closing ? lim.figures : lim.cast);
+                break;
+            default:
+                break;
         }
     }
 };

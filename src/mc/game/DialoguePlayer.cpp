@@ -4,9 +4,11 @@
 
 #include "common/TextWrite.h"
 #include "corvex/core/Log.h"
+#include "game/EpisodeSpec.h"
 #include "game/FieldScript.h"
 #include "lib/Tutility.h"
 #include "mc/game/FieldSteps.h"
+#include "mc/game/RowCommands.h"
 #include "runtime/Runtime.h"
 
 namespace {
@@ -80,13 +82,10 @@ void DialoguePlayer::setTalk(const std::string& tag) {
     }
     start(tag, std::move(rows), 0, true);
     if (ended_) return;
-    // Two episodes turn the player toward what a talk is about, after its first row.
-    const std::string& ep = episode_.stageTag;
-    if (ep == "IPPONZAKURA" && script_) {
-        if (tag == "talk_3" || tag == "talk_5") script_->changeWay(1);
-        if (tag == "talk_4") script_->changeWay(3);
-    }
-    if (ep == "PET" && script_ && (tag == "talk_1" || tag == "talk_2" || tag == "talk_3")) script_->changeWay(3);
+    // An episode may turn the player toward what a talk is about, after its first row.
+    if (const EpisodeSpec* s = fieldSpecOf(episode_.stageTag); s && script_)
+        for (const TalkTurn& t : s->talkTurns)
+            if (t.talk == tag) script_->changeWay(t.way);
 }
 
 void DialoguePlayer::setScenario(int n) {
@@ -145,17 +144,18 @@ void DialoguePlayer::changeKaiwaWindow(bool visible) {
     if (_nameMC) _nameMC->setVisible(talkName != "none" && talkName != "+" && !talkName.empty());
 
     // Flags: each takes its word out of the command.
-    if (eraseFirst(command, NEXT_QUEST_STR)) questReadyFlg = 1;
-    if (eraseFirst(command, TEXT_LARGE_STR)) {
+    const rowcmd::Read read = rowcmd::read(command, rowcmd::Player::Field);
+    if (read.has(rowcmd::Flag::NextQuest)) questReadyFlg = 1;
+    if (read.has(rowcmd::Flag::Large)) {
         textWrite->setFontSize(largeTextFontSize);
         textWrite->setWriteSpeed(static_cast<int>(largeTextFontSpeed));
         fontSize_ = largeTextFontSize;
     }
-    if (eraseFirst(command, WARPNG)) warpNgFlg = 1;
-    if (eraseFirst(command, WARPOK)) warpNgFlg = 0;
+    if (read.has(rowcmd::Flag::WarpNg)) warpNgFlg = 1;
+    if (read.has(rowcmd::Flag::WarpOk)) warpNgFlg = 0;
     if (const auto at = speech.find(CONVERT_TARGET_STR); at != std::string::npos && script_)
         speech.replace(at, CONVERT_TARGET_STR.size(), script_->getConvertWord());
-    if (eraseFirst(command, "pullTag") && hooks_.pullTransportTag) hooks_.pullTransportTag();
+    if (read.has(rowcmd::Flag::PullTag) && hooks_.pullTransportTag) hooks_.pullTransportTag();
     logSpeech_ = speech;
 
     // Emphasis: the text between each pair of "$" in its own colour.
@@ -179,139 +179,100 @@ void DialoguePlayer::changeKaiwaWindow(bool visible) {
     }
 
     const std::size_t index = static_cast<std::size_t>(scenarioIndex);
-    runAction(command);
+    runAction(read);
     if (ended_ || scenarioIndex != static_cast<int>(index)) return;
     setNext(false);
 }
 
-void DialoguePlayer::runAction(std::string command) {
+void DialoguePlayer::runAction(const rowcmd::Read& row) {
     const bool section2 = state() == FieldSteps::STEP_SCENARIO_2;
     const bool fromTalk = true;
-    auto logRow = [&] { pushLogTxt(displayName_, logSpeech_); };
-
-    if (contains(command, "charExit") || contains(command, "charEnter")) {
-        const bool exit = contains(command, "charExit");
-        if (const auto tail = command.find("playSE"); tail != std::string::npos) {
-            lateSEName = command.substr(tail);
-            eraseFirst(lateSEName, "play");
-            command.erase(tail);
+    auto logRow = [this] { pushLogTxt(displayName_, logSpeech_); };
+    // The wait the table gives the command, or the text at once.
+    auto thenWait = [&] {
+        if (const auto w = row.wait(rowcmd::Player::Field, episode_.fps))
+            delayText(*w, true);
+        else
+            startNowUnlessDelayed();
+    };
+    if (!row.command) {
+        logRow();
+        startNowUnlessDelayed();
+        return;
+    }
+    using rowcmd::Op;
+    switch (row.op()) {
+        case Op::CharExit:
+        case Op::CharEnter: {
+            const bool exit = row.op() == Op::CharExit;
+            if (!row.lateSound.empty()) lateSEName = row.lateSound;
+            if (script_) {
+                if (exit)
+                    section2 ? script_->charExitSection2(row.number) : script_->charExitNazotoki(row.number);
+                else
+                    section2 ? script_->charEnterSection2(row.number) : script_->charEnterNazotoki(row.number);
+            }
+            if (_hitAreaMC) _hitAreaMC->setMouseEnabled(false);
+            play("SE_SITTING");
+            logRow();
+            thenWait();
+            return;
         }
-        const int n = spelledNumber(command, {exit ? "charExit" : "charEnter"});
-        if (script_) {
-            if (exit)
-                section2 ? script_->charExitSection2(n) : script_->charExitNazotoki(n);
+        case Op::GetItem: {
+            const int n = row.converted && script_ ? spelledNumber(script_->getConvertItemNo(), {}) : row.number;
+            if (script_) script_->getItem(n, fromTalk);
+            break;
+        }
+        case Op::UpdItem:
+            if (script_) script_->updateItem(row.number / 10, row.number % 10, fromTalk);
+            break;
+        case Op::UseItem: {
+            const std::string digits = row.converted && script_ ? script_->getConvertItemNo() : row.args;
+            for (char c : digits) {
+                if (c < '1' || c > '9') continue;
+                if (script_) script_->useItem(c - '0', fromTalk);
+                if (hooks_.removeItemSlot) hooks_.removeItemSlot(c - '0');
+            }
+            break;
+        }
+        case Op::MissionStep:
+            if (script_) script_->changemissionStep(row.number);
+            break;
+        case Op::Warp:
+            warpKyoseiStr = row.args;
+            textWrite->clearText();
+            kaiwaEnd();
+            return;
+        case Op::Clear:
+            textWrite->clearText();
+            clearFlg = 1;
+            kaiwaEnd();
+            return;
+        case Op::Change:
+            logRow();
+            if (row.variant)
+                lateCharWay = row.args;
             else
-                section2 ? script_->charEnterSection2(n) : script_->charEnterNazotoki(n);
-        }
-        if (_hitAreaMC) _hitAreaMC->setMouseEnabled(false);
-        play("SE_SITTING");
-        logRow();
-        delayText(episode_.fps / 2, true);
-        return;
-    }
-    if (contains(command, "kaiwa_get_item")) {
-        const auto at = command.find("kaiwa_get_item") + std::string_view("kaiwa_get_item").size();
-        const bool converted = command.compare(at, CONVERT_ITEM_STR.size(), CONVERT_ITEM_STR) == 0;
-        const int n = converted && script_ ? spelledNumber(script_->getConvertItemNo(), {})
-                                           : spelledNumber(command, {"kaiwa_get_item"});
-        if (script_) script_->getItem(n, fromTalk);
-        logRow();
-        startNowUnlessDelayed();
-        return;
-    }
-    if (contains(command, "kaiwa_upd_item")) {
-        const int n = spelledNumber(command, {"kaiwa_upd_item"});
-        if (script_) script_->updateItem(n / 10, n % 10, fromTalk);
-        logRow();
-        delayText(12, true);
-        return;
-    }
-    if (contains(command, "kaiwa_use_item")) {
-        const auto at = command.find("kaiwa_use_item") + std::string_view("kaiwa_use_item").size();
-        std::string digits = command.substr(at);
-        if (digits.compare(0, CONVERT_ITEM_STR.size(), CONVERT_ITEM_STR) == 0 && script_)
-            digits = script_->getConvertItemNo();
-        for (char c : digits) {
-            if (c < '1' || c > '9') continue;
-            if (script_) script_->useItem(c - '0', fromTalk);
-            if (hooks_.removeItemSlot) hooks_.removeItemSlot(c - '0');
-        }
-        logRow();
-        delayText(12, true);
-        return;
-    }
-    if (contains(command, "missionStep")) {
-        if (script_) script_->changemissionStep(spelledNumber(command, {"missionStep"}));
-        logRow();
-        startNowUnlessDelayed();
-        return;
-    }
-    if (contains(command, "warp")) {
-        warpKyoseiStr = command.substr(command.find("warp") + 4);
-        textWrite->clearText();
-        kaiwaEnd();
-        return;
-    }
-    if (contains(command, "clear")) {
-        textWrite->clearText();
-        clearFlg = 1;
-        kaiwaEnd();
-        return;
-    }
-    if (contains(command, "change")) {
-        logRow();
-        if (eraseFirst(command, "late")) {
-            lateCharWay = command;
-            delayText(24, true);
-        } else {
-            changeCharWay(command);
-            startNowUnlessDelayed();
-        }
-        return;
-    }
-    if (contains(command, "originAct")) {
-        if (script_) script_->originAct();
-        logRow();
-        if (contains(command, "delay"))
-            delayText(spelledNumber(command, {"originAct", "delay"}), true);
-        else
-            startNowUnlessDelayed();
-        return;
-    }
-    if (contains(command, "select")) {
-        selectFlg = 1;
-        logRow();
-        delayText(24, true);
-        return;
-    }
-    if (contains(command, "pushTag")) {
-        pushTagFlg = 1;
-        logRow();
-        if (contains(command, "delay"))
-            delayText(spelledNumber(command, {"pushTag", "delay"}), true);
-        else
-            startNowUnlessDelayed();
-        return;
-    }
-    if (contains(command, "playSE")) {
-        std::string name = command;
-        eraseFirst(name, "play");
-        const bool delayed = eraseFirst(name, "delay");
-        play(name);
-        logRow();
-        if (delayed)
-            delayText(36, true);
-        else
-            startNowUnlessDelayed();
-        return;
-    }
-    if (contains(command, "delay")) {
-        logRow();
-        delayText(spelledNumber(command, {"delay"}), true);
-        return;
+                changeCharWay(row.args);
+            thenWait();
+            return;
+        case Op::OriginAct:
+            if (script_) script_->originAct();
+            break;
+        case Op::Select:
+            selectFlg = 1;
+            break;
+        case Op::PushTag:
+            pushTagFlg = 1;
+            break;
+        case Op::PlaySE:
+            play(row.args);
+            break;
+        default:
+            break;
     }
     logRow();
-    startNowUnlessDelayed();
+    thenWait();
 }
 
 int DialoguePlayer::spelledNumber(std::string command, std::initializer_list<std::string_view> words) {

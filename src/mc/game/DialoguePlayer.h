@@ -24,6 +24,9 @@
 
 class FieldScript;
 class TextWrite;
+namespace rowcmd {
+struct Read;
+}
 
 class DialoguePlayer {
 public:
@@ -124,7 +127,7 @@ public:
 
 private:
     void start(const std::string& tag, std::vector<Row> rows, int delay, bool visible);
-    void runAction(std::string command);
+    void runAction(const rowcmd::Read& row);
     void delayText(int frames, bool hideWindow);
     void startNowUnlessDelayed();
     void showChoice(const std::string& speech);

@@ -3,6 +3,7 @@
 #include "ButtonManager.h"
 #include "Tables.h"
 #include "common/MyUtil.h"
+#include "game/EpisodeSpec.h"
 #include "lib/McInBmpDisposer.h"
 #include "mc/game/CharIconMC.h"
 
@@ -61,7 +62,8 @@ void HeaderMC::setStage(int no) {
     if (_stageNameTxt) _stageNameTxt->setText("『 " + t.getStageName(no) + " 』");
     questNum = t.getQuestStepNum(questNo);
     if (_questText) _questText->setText(questNo > 0 ? t.getQuestContents(questNo, 0) : "");
-    if (t.getStageTag(no) == "FINAL" && _questMC) _questMC->setVisible(false);
+    if (const EpisodeSpec* s = fieldSpecOf(t.getStageTag(no)); s && s->hideQuest && _questMC)
+        _questMC->setVisible(false);
 }
 
 void HeaderMC::setActiveArea(int area) {

@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Tables.h"
+#include "game/EpisodeSpec.h"
 #include "game/FieldScript.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
@@ -56,15 +57,14 @@ void ItemSlots::fill(int i, int item, const std::string& text) {
 
 void ItemSlots::getItem(int n) {
     env_.se("SE_ITEM_GET");
-    // Two episodes hand over a whole set at once.
-    if (stageTag_ == "IPPONZAKURA" && n == 4) {
-        for (int i = 1; i <= ITEM_MAX; ++i) fill(i, 4, comment(4));
-        return;
-    }
-    if (stageTag_ == "IMO" && n == 1) {
-        for (int i = 1; i <= ITEM_MAX; ++i) fill(i, i, comment(1));
-        return;
-    }
+    // An item may hand over a whole set at once.
+    if (const EpisodeSpec* s = fieldSpecOf(stageTag_))
+        for (const ItemSet& set : s->itemSets)
+            if (set.item == n) {
+                for (int i = 1; i <= ITEM_MAX && i <= static_cast<int>(set.fills.size()); ++i)
+                    fill(i, set.fills[static_cast<std::size_t>(i - 1)], comment(n));
+                return;
+            }
     for (int i = 1; i <= ITEM_MAX; ++i) {
         if (auto* s = slot(i); s && s->getItemStat() == 0) {
             fill(i, n, comment(n));

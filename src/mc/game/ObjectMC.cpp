@@ -1,6 +1,7 @@
 #include "mc/game/ObjectMC.h"
 
 #include "Tables.h"
+#include "game/EpisodeSpec.h"
 #include "lib/BitmapDataMaster.h"
 
 void ObjectMC::changeObj(const std::string& _objTag, bool _isPlacement) {
@@ -19,8 +20,9 @@ void ObjectMC::changeObj(const std::string& _objTag, bool _isPlacement) {
     }
     if (_isPlacement) {
         int picture = rule.standAlias;
-        if (ctx.stageTag == "SAKURAMORI" && objectNo == 9) picture = 0;
-        if (ctx.stageTag == "HIMITSU" && objectNo == 194) picture = 195;
+        if (const EpisodeSpec* s = fieldSpecOf(ctx.stageTag))
+            for (const ObjectPicture& p : s->objectPictures)
+                if (p.object == objectNo) picture = p.picture;
         objBmp = makeBitmap(bitmaps() ? bitmaps()->getObjectBmp(picture) : nullptr);
         isLayerCheck = true;
     } else {

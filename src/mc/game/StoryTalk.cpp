@@ -4,6 +4,7 @@
 
 #include "Tables.h"
 #include "lib/Tutility.h"
+#include "mc/game/RowCommands.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ void StoryTalk::changeKaiwaWindow(bool visible) {
     _nameMC->gotoAndStop(env_.plateColour ? env_.plateColour(speaker) : Tables::COLOR_DEFAULT_NO);
     _nameMC->setVisible(speaker != "none");
 
-    if (has(direction, TEXT_LARGE_STR.c_str())) {
-        eraseFirst(direction, TEXT_LARGE_STR);
+    const rowcmd::Read read = rowcmd::read(direction, rowcmd::Player::Story);
+    if (read.has(rowcmd::Flag::Large)) {
         textWrite->setWriteSpeed(static_cast<int>(largeTextFontSpeed));
         textWrite->setFontSize(largeTextFontSize);
         fontSize_ = largeTextFontSize;
@@ -120,7 +121,7 @@ void StoryTalk::changeKaiwaWindow(bool visible) {
         _nameTxt->setText(speaker);
         Tutility::fitTextWidth(*_nameTxt);
     }
-    runDirection(direction, logText);
+    runDirection(read, logText);
     _nextMC->setVisible(false);
 }
 
@@ -135,62 +136,63 @@ void StoryTalk::waitThen(int frames, bool inputOff) {
     textStartDelayCnt = 0;
 }
 
-void StoryTalk::runDirection(std::string d, const std::string& logText) {
-    auto lateSoundTail = [this](std::string& dir) {
-        if (auto p = dir.find("playSE"); p != std::string::npos) {
-            lateSEName = dir.substr(p);
-            eraseFirst(lateSEName, "play");
-            dir.erase(p);
-        }
-    };
+void StoryTalk::runDirection(const rowcmd::Read& row, const std::string& logText) {
     const int fps = env_.fps;
-    if (has(d, "charExit")) {
-        lateSoundTail(d);
-        eraseFirst(d, "charExit");
-        waitThen(static_cast<int>(std::floor(fps * 1.5)), true);
-        if (env_.tag != "SAKURAMORI" && env_.tag != "KITSUNE" && env_.playSE) env_.playSE("SE_SITTING");
-        if (stage_) stage_->charExit(Tables::toInt(d));
-    } else if (has(d, "charEnter")) {
-        lateSoundTail(d);
-        eraseFirst(d, "charEnter");
-        waitThen(fps, true);
-        if (env_.playSE) env_.playSE("SE_SITTING");
-        if (stage_) stage_->charEnter(Tables::toInt(d));
-    } else if (has(d, "shExchange")) {
-        eraseFirst(d, "shExchange");
-        waitThen(fps, true);
-        if (stage_ && d == "1")
-            stage_->shExchange1();
-        else if (stage_ && d == "2")
-            stage_->shExchange2();
-    } else if (has(d, "charExchange")) {
-        waitThen(fps, true);
-        if (stage_) stage_->charExchange();
-    } else if (has(d, "taitenSection1")) {
-        waitThen(fps, true);
-        if (stage_) stage_->taitenSection1();
-    } else if (has(d, "change") && has(d, "late")) {
-        eraseFirst(d, "late");
-        lateCharWay = d;
-        waitThen(LATE_CHANGE_WAIT, false);
-    } else if (has(d, "change")) {
-        changeCharWay(d);
-        startNowOrKeepWait();
-    } else if (has(d, "playSE")) {
-        std::string name = d;
-        eraseFirst(name, "play");
-        if (has(name, "delay")) {
-            eraseFirst(name, "delay");
-            waitThen(SE_DELAY_WAIT, false);
-        } else {
+    // The wait the table gives the command, or the text at once.
+    auto thenWait = [&] {
+        const auto w = row.wait(rowcmd::Player::Story, fps);
+        if (w)
+            waitThen(*w, row.command->story.inputOff);
+        else
             startNowOrKeepWait();
-        }
-        if (env_.playSE) env_.playSE(name);
-    } else if (has(d, "delay")) {
-        eraseFirst(d, "delay");
-        waitThen(Tables::toInt(d), false);
-    } else {
+    };
+    using rowcmd::Op;
+    if (!row.command) {
         startNowOrKeepWait();
+    } else {
+        switch (row.op()) {
+            case Op::CharExit:
+                if (!row.lateSound.empty()) lateSEName = row.lateSound;
+                thenWait();
+                if (env_.tag != "SAKURAMORI" && env_.tag != "KITSUNE" && env_.playSE) env_.playSE("SE_SITTING");
+                if (stage_) stage_->charExit(row.number);
+                break;
+            case Op::CharEnter:
+                if (!row.lateSound.empty()) lateSEName = row.lateSound;
+                thenWait();
+                if (env_.playSE) env_.playSE("SE_SITTING");
+                if (stage_) stage_->charEnter(row.number);
+                break;
+            case Op::ShExchange:
+                thenWait();
+                if (stage_ && row.args == "1")
+                    stage_->shExchange1();
+                else if (stage_ && row.args == "2")
+                    stage_->shExchange2();
+                break;
+            case Op::CharExchange:
+                thenWait();
+                if (stage_) stage_->charExchange();
+                break;
+            case Op::TaitenSection1:
+                thenWait();
+                if (stage_) stage_->taitenSection1();
+                break;
+            case Op::Change:
+                if (row.variant)
+                    lateCharWay = row.args;
+                else
+                    changeCharWay(row.args);
+                thenWait();
+                break;
+            case Op::PlaySE:
+                thenWait();
+                if (env_.playSE) env_.playSE(row.args);
+                break;
+            default:
+                thenWait();
+                break;
+        }
     }
     if (env_.log) env_.log(talkName, logText);
 }

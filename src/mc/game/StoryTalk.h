@@ -14,6 +14,10 @@
 #include "runtime/MovieClip.h"
 #include "stage/STAGE_BASE.h"
 
+namespace rowcmd {
+struct Read;
+}
+
 struct StoryTalkEnv {
     int fps = 30;
     std::string tag;
@@ -33,7 +37,6 @@ public:
     static constexpr double defaultTextFontSpeed = 1.2;
     static constexpr double largeTextFontSpeed = 1.8;
     static constexpr int largeTextFontSize = 38;
-    static constexpr int LATE_CHANGE_WAIT = 24, SE_DELAY_WAIT = 36;
 
     // `window` holds _nameMC (with _nameTxt), _quoteTxt, _nextMC and _hitAreaMC.
     StoryTalk(rt::ClipPtr window, StoryTalkEnv env);
@@ -72,7 +75,7 @@ public:
     static Speech parseSpeech(const std::string& speech);
 
 private:
-    void runDirection(std::string direction, const std::string& logText);
+    void runDirection(const rowcmd::Read& row, const std::string& logText);
     void startNowOrKeepWait();
     void waitThen(int frames, bool inputOff);
     [[nodiscard]] bool stageBusy() const { return stage_ && stage_->getCharAnimOrderFlg() > 0; }
