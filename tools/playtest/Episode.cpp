@@ -309,7 +309,10 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
         }
         const bool errand =
             s.kind == RouteStep::Kind::Talk || s.kind == RouteStep::Kind::Mob || s.kind == RouteStep::Kind::Event;
-        if (errand && interruptions_ == 0 && (cleared_ || passedByTheStory(g))) {
+        // The photo is no part of the story: a day cleared early still has it to take.
+        const bool photoDue = s.kind == RouteStep::Kind::Event && g.getStageEventBalloon(s.number + 1) == nullptr &&
+                              d_.main().pro->getPhotoStat(o_.stageNo) == 0;
+        if (errand && interruptions_ == 0 && !photoDue && (cleared_ || passedByTheStory(g))) {
             // Random play got there first; a cleared day leaves only the way to the closing scene.
             log_.note(d_.frameCount(), "route step {} ({}) is passed: the story is at mission step {}{}", next_ + 1,
                       describe(s), g.getMissionStep(), cleared_ ? ", the day cleared" : "");
