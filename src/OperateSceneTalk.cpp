@@ -19,7 +19,7 @@ void OperateScene::makeDialogue() {
         return env_.tables ? env_.tables->getScenarioArr(selectNo, tag) : std::vector<Tables::Line>{};
     };
     h.baseRows = [this](const std::string& tag) {
-        return env_.tables ? env_.tables->getScenarioBaseArr(tag) : std::vector<Tables::Line>{};
+        return env_.tables ? env_.tables->getScenarioBaseArr(selectNo, tag) : std::vector<Tables::Line>{};
     };
     h.plateColor = [this](const std::string& name) {
         return env_.tables ? env_.tables->getColorFukidashiByName(name, stageTag) : Tables::COLOR_DEFAULT_NO;

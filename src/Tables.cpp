@@ -148,24 +148,31 @@ std::vector<Tables::Line> Tables::block(int labelCol, const std::string& scenari
     return lines;
 }
 
-std::vector<Tables::Line> Tables::getScenarioArr(int stageNo, const std::string& scenarioTag) {
+int Tables::scenarioGroup(int stageNo) {
     loadScenarioData();
     const std::string tag = getStageTag(stageNo);
-    int group = 0;
     if (!SCENARIO_DATA_ARR.grid.empty()) {
         const auto& header = SCENARIO_DATA_ARR.grid[0];
         for (std::size_t c = 0; c < header.size(); ++c)
-            if (header[c] == tag) {
-                group = static_cast<int>(c);
-                break;
-            }
+            if (header[c] == tag) return static_cast<int>(c);
     }
-    return block(group, scenarioTag);
+    return 0;
+}
+
+std::vector<Tables::Line> Tables::getScenarioArr(int stageNo, const std::string& scenarioTag) {
+    return block(scenarioGroup(stageNo), scenarioTag);
 }
 
 std::vector<Tables::Line> Tables::getScenarioBaseArr(const std::string& scenarioTag) {
     loadScenarioData();
     return block(0, scenarioTag);
+}
+
+std::vector<Tables::Line> Tables::getScenarioBaseArr(int stageNo, const std::string& scenarioTag) {
+    const int group = scenarioGroup(stageNo);
+    // Row 0 is the header: a label found there is no block of the episode.
+    if (group > 0 && findRow(SCENARIO_DATA_ARR, group, scenarioTag) > 0) return block(group, scenarioTag);
+    return getScenarioBaseArr(scenarioTag);
 }
 
 // --- hints

@@ -99,6 +99,9 @@ public:
     // --- dialogue: a new list of lines for each call
     std::vector<Line> getScenarioArr(int stageNo, const std::string& scenarioTag);
     std::vector<Line> getScenarioBaseArr(const std::string& scenarioTag);
+    // A shared talk as one episode plays it: the episode's own block of that label, when it
+    // has one, in place of the shared block (a passer-by who speaks otherwise on that day).
+    std::vector<Line> getScenarioBaseArr(int stageNo, const std::string& scenarioTag);
 
     // --- hints
     int getHintNoByStageNo(int stageNo);
@@ -163,6 +166,7 @@ private:
     static int findRow(const Table& t, int col, const std::string& value);
     const std::string& mapCell(int x, int y);
     std::vector<Line> block(int labelCol, const std::string& scenarioTag);
+    int scenarioGroup(int stageNo);  // the label column of the episode's group; 0 (BASE) for none
 
     std::function<const TextManager*()> texts_;
     std::function<Pro*()> pro_;
