@@ -20,7 +20,7 @@ void OperateScene::makeDialogue() {
         return env_.tables ? env_.tables->getScenarioArr(selectNo, tag) : std::vector<Tables::Line>{};
     };
     h.baseRows = [this](const std::string& tag) {
-        return env_.tables ? env_.tables->getScenarioBaseArr(tag) : std::vector<Tables::Line>{};
+        return env_.tables ? env_.tables->getScenarioBaseArr(selectNo, tag) : std::vector<Tables::Line>{};
     };
     h.talkFound = [this](const std::string& tag) {
         if (!env_.tables) return false;

@@ -149,6 +149,7 @@ std::vector<Tables::Line> Tables::block(int labelCol, const std::string& scenari
 }
 
 int Tables::scenarioGroup(int stageNo) {
+    loadScenarioData();
     const std::string tag = getStageTag(stageNo);
     if (!SCENARIO_DATA_ARR.grid.empty()) {
         const auto& header = SCENARIO_DATA_ARR.grid[0];
@@ -183,6 +184,13 @@ bool Tables::hasScenarioTag(int stageNo, const std::string& scenarioTag) {
 bool Tables::hasScenarioBaseTag(const std::string& scenarioTag) {
     loadScenarioData();
     return hasLabel(0, scenarioTag);
+}
+
+std::vector<Tables::Line> Tables::getScenarioBaseArr(int stageNo, const std::string& scenarioTag) {
+    const int group = scenarioGroup(stageNo);
+    // Row 0 is the header: a label found there is no block of the episode.
+    if (group > 0 && findRow(SCENARIO_DATA_ARR, group, scenarioTag) > 0) return block(group, scenarioTag);
+    return getScenarioBaseArr(scenarioTag);
 }
 
 // --- hints

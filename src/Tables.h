@@ -103,6 +103,9 @@ public:
     // above answer a missed tag from the header row, as every lookup does.
     bool hasScenarioTag(int stageNo, const std::string& scenarioTag);
     bool hasScenarioBaseTag(const std::string& scenarioTag);
+    // A shared talk as one episode plays it: the episode's own block of that label, when it
+    // has one, in place of the shared block (a passer-by who speaks otherwise on that day).
+    std::vector<Line> getScenarioBaseArr(int stageNo, const std::string& scenarioTag);
 
     // --- hints
     int getHintNoByStageNo(int stageNo);
@@ -169,6 +172,7 @@ private:
     std::vector<Line> block(int labelCol, const std::string& scenarioTag);
     int scenarioGroup(int stageNo);
     bool hasLabel(int labelCol, const std::string& scenarioTag) const;
+    int scenarioGroup(int stageNo);  // the label column of the episode's group; 0 (BASE) for none
 
     std::function<const TextManager*()> texts_;
     std::function<Pro*()> pro_;

@@ -24,7 +24,9 @@ struct Fixture {
               "base_talk_1\t+\tnone\tやあ\tscenario_1\t+\tカナ\t一行目\r"
               "end\t+\t+\t+\tnote\tLARGE\t店主\t二行目\r"
               "+\t+\t+\t+\tend\t+\t+\t+\r"
-              "+\t+\t+\t+\tscenario_1\t+\tx\t下の同じ名前\r"
+              "base_mob_talk_801\t+\tx\t町の声\tscenario_1\t+\tx\t下の同じ名前\r"
+              "end\t+\t+\t+\tend\t+\t+\t+\r"
+              "+\t+\t+\t+\tbase_talk_1\t+\tnone\tこの日の声\r"
               "+\t+\t+\t+\tend\t+\t+\t+");
         write("hintData.txt",
               "no\ttag\tt\tstepNum\ticonNum\ts1\ts2\ts3\ts4\ts5\ts6\ts7\ts8\tA\tB\tC\tD\tE\tF\n"
@@ -74,6 +76,19 @@ TEST(Tables, ScenarioBlocksRunToTheirEndRow) {
     // No group for the tag: the BASE group; no such block: from the header down to the first end.
     EXPECT_EQ(f.t.getScenarioArr(1, "base_talk_1"), (L{{"+", "none", "やあ"}}));
     EXPECT_EQ(f.t.getScenarioArr(2, "scenario_9").front(), (Tables::Line{"tag", "char", "speech"}));
+}
+
+TEST(Tables, AnEpisodesOwnBlockOfASharedLabelTakesPrecedence) {
+    Fixture f;
+    using L = std::vector<Tables::Line>;
+    EXPECT_EQ(f.t.getScenarioBaseArr(2, "base_talk_1"), (L{{"+", "none", "この日の声"}}));
+    // A shared label the episode leaves alone, an episode without a group, a stage outside
+    // the table, and a label that only the header row holds: the shared block.
+    EXPECT_EQ(f.t.getScenarioBaseArr(2, "base_mob_talk_801"), (L{{"+", "x", "町の声"}}));
+    EXPECT_EQ(f.t.getScenarioBaseArr(1, "base_talk_1"), (L{{"+", "none", "やあ"}}));
+    EXPECT_EQ(f.t.getScenarioBaseArr(99, "base_talk_1"), (L{{"+", "none", "やあ"}}));
+    EXPECT_EQ(f.t.getScenarioBaseArr(2, "SUMIRE"), f.t.getScenarioBaseArr("SUMIRE"));
+    EXPECT_EQ(f.t.getScenarioBaseArr("base_talk_1"), (L{{"+", "none", "やあ"}}));
 }
 
 TEST(Tables, HintsWarpsMobsItemsQuestsAndColours) {

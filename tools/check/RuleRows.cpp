@@ -210,7 +210,8 @@ void checkSpeakers(const Context& ctx) {
         std::string shown = r.speaker;
         std::erase_if(shown, [](char c) { return c >= '0' && c <= '9'; });
         const std::string& head = r.group->head;
-        if (head == "BASE") {
+        // A passer-by's block, shared or an episode's own for that day, speaks as the passer-by.
+        if (head == "BASE" || standsOn.contains(r.block->tag)) {
             if (!passers.contains(r.speaker) && !passers.contains(shown) && r.speaker != "旅人") {
                 ctx.inScenario(*r.group, r.row, r.block->tag,
                                fmt::format("speaker \"{}\" is no passer-by of mobData.txt", r.speaker));

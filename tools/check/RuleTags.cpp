@@ -97,6 +97,8 @@ void checkEpisodeBlocks(const Context& ctx, const Episode& e) {
     std::set<std::string> asked(talks.required.begin(), talks.required.end());
     asked.insert(talks.possible.begin(), talks.possible.end());
     for (const char* s : {"scenario_1", "scenario_2", "scenario_3", "scenario_4"}) asked.insert(s);
+    // An episode may give a shared talk its own block for that day.
+    for (const std::string& t : baseTalks(ctx.pkg)) asked.insert(t);
     for (const Block& b : g->blocks)
         if (!asked.contains(b.tag))
             ctx.inScenario(*g, b.row, b.tag, "nothing in the episode's table asks for this block", true);

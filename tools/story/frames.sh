@@ -34,6 +34,7 @@ beats=(
     "s3 keeper's payment: じゅうぶん / たしかに|3|all|^店主	.*(じゅうぶん|たしかに|確かに)"
     "s1 the price: お代は、帰ってから|1|all|お代は、(お)?帰っ"
     "s1 the coat: 誰も…気づきません / 知りません|1|all|(誰|だれ)も.*(気づきません|知りません)"
+    "s1 the price: お代は、その日の話|1|all|お代は、その日の(お)?話"
 )
 
 printf '%-48s %5s  %s\n' beat count episodes
