@@ -170,7 +170,6 @@ private:
     static int findRow(const Table& t, int col, const std::string& value);
     const std::string& mapCell(int x, int y);
     std::vector<Line> block(int labelCol, const std::string& scenarioTag);
-    int scenarioGroup(int stageNo);
     bool hasLabel(int labelCol, const std::string& scenarioTag) const;
     int scenarioGroup(int stageNo);  // the label column of the episode's group; 0 (BASE) for none
 
