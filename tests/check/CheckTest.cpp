@@ -392,7 +392,7 @@ TEST_F(CheckTest, TheTablesBlockingTagsAndNumberedRowsAreCheckedAgainstTheTownAn
          [](EpisodeSpec& s) { s.stepActions.push_back({.step = 2, .op = StepAction::StartAlert, .arg = 1}); },
          at + "the step action's stage event 1 is not one of the episode's (1..0)"},
         {"a clear swap's figure", [](EpisodeSpec& s) { s.clearSwaps.push_back({.cast = 1, .figure = 2}); },
-         at + "the clear swap's section-2 figure 2 is not one of the episode's (1..0)"},
+         at + "the clear swap's section-2 figure 2 is not one of the episode's (1..1)"},
         {"a talk rule's cast member", [](EpisodeSpec& s) { s.talkRules.push_back({.cast = 2, .state = 1, .use = 1}); },
          at + "the talk rule's cast member 2 is not one of the episode's (1..1)"},
     };
