@@ -233,8 +233,8 @@ void Container::addChildAt(DisplayPtr c, int index) {
     if (c->parent_) c->parent_->removeChild(c.get());
     index = std::clamp(index, 0, numChildren());
     c->parent_ = this;
-    children_.insert(children_.begin() + index, c);
-    c->markDirty();
+    const auto at = children_.insert(children_.begin() + index, std::move(c));
+    (*at)->markDirty();
     onChildrenChanged();
 }
 

@@ -104,7 +104,7 @@ Rect shapeBounds(const Shape& s, const Matrix& m) {
 // that cost little more together than apart, are merged.
 std::vector<SDL_Rect> regionsOf(const std::vector<Rect>& areas, const SDL_Rect& frame) {
     constexpr std::size_t kMaxRegions = 6;
-    constexpr long long kSlack = 64 * 64;  // a merge may paint this much more than both
+    constexpr long long kSlack = 64LL * 64;  // a merge may paint this much more than both
     std::vector<SDL_Rect> out;
     for (const Rect& a : areas) {
         const Rect p = padded(a, 0);

@@ -29,7 +29,7 @@ std::string softwareGl(SDL_Renderer* sdl) {
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* name = getString(kGlRenderer);
     if (!name) return {};
-    const std::string s(reinterpret_cast<const char*>(name));
+    std::string s(reinterpret_cast<const char*>(name));
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (s.find(soft) != std::string::npos) return s;
     return {};
