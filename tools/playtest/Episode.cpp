@@ -278,6 +278,10 @@ void Player::onField(OperateScene& f, GAME_BASE& g) {
     watchQuest(f, g);
     if (g.getIsClear() && !cleared_) {
         cleared_ = true;
+        // Random play can finish the day before its photo was taken: the photo is then lost
+        // to this play, as it is to a player who does the same, and only the plain road must
+        // bring it home.
+        photoForgone_ = o_.wander && d_.main().pro->getPhotoStat(o_.stageNo) == 0;
         reached("the clear");
     }
     const int st = f.getStageStat();
@@ -399,7 +403,8 @@ void Player::checkSave() {
     if (pro.getStageStep(o_.stageNo) != Tables::STEP_CLEAR)
         fault("episode {} ends without its clear in the save (step {})", o_.stageNo, pro.getStageStep(o_.stageNo));
     if (pro.getAfterStat(o_.stageNo) == 0) fault("episode {} ends with its after story unseen", o_.stageNo);
-    if (pro.getPhotoStat(o_.stageNo) == 0) fault("episode {} ends without its photo in the album", o_.stageNo);
+    if (pro.getPhotoStat(o_.stageNo) == 0 && !photoForgone_)
+        fault("episode {} ends without its photo in the album", o_.stageNo);
     for (const char* want : {"the shop", "the field", "the clear", "the story's ending", "the result"})
         if (!reached_.contains(want)) fault("the episode never came to {}", want);
 }

@@ -161,6 +161,7 @@ private:
     int wanderLeft_ = 0;
     bool entered_ = false;  // the episode's shop was reached
     bool cleared_ = false;
+    bool photoForgone_ = false;  // random play cleared the day before its photo
     bool done_ = false;
     int cardTries_ = 0;
     int interruptions_ = 0;  // of the current route step
