@@ -49,12 +49,12 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-// Peak resident memory of this process so far, MiB.
-double peakMiB() {
+// A memory figure of this process from /proc/self/status ("VmHWM:", "VmRSS:"), MiB.
+double statusMiB(const std::string& field) {
     std::ifstream in("/proc/self/status");
     std::string key;
     while (in >> key) {
-        if (key == "VmHWM:") {
+        if (key == field) {
             double kb = 0;
             in >> kb;
             return kb / 1024;
@@ -64,20 +64,11 @@ double peakMiB() {
     return 0;
 }
 
+// Peak resident memory of this process so far, MiB.
+double peakMiB() { return statusMiB("VmHWM:"); }
+
 // Resident memory of this process now, MiB.
-double residentMiB() {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    while (in >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            in >> kb;
-            return kb / 1024;
-        }
-        in.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
+double residentMiB() { return statusMiB("VmRSS:"); }
 
 // The stretch a screen warms up over, and the one measured after it.
 std::int64_t warmUpMs(const ProbeOptions& o) { return o.quick ? 1500 : 8000; }
